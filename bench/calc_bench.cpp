@@ -1,0 +1,105 @@
+// Speed of the core against the C library, run by hand:
+//   build/bench/calc_bench
+#include <benchmark/benchmark.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "calc/calc.h"
+
+namespace {
+
+// Texts as people type them into a field, 1 to 20 characters.
+const std::vector<std::string>& FieldTexts() {
+    static const std::vector<std::string> texts = {
+        "5", "12", "0.5", "220", "-3.3", "1000", "4.7", "0.001", "1e3", "12.75",
+        "230.0", "3.14159", "2.5E-3", "0.00047", "100000", "1.21e6", "9.81",
+        "6.02214076E23", "0.333333333333", "12345.678901234"};
+    return texts;
+}
+
+void BM_ParseNumber(benchmark::State& state) {
+    calc::SetDecimalSeparator('.');
+    const auto& texts = FieldTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::ParseNumber(texts[i]));
+        if (++i == texts.size()) i = 0;
+    }
+}
+BENCHMARK(BM_ParseNumber);
+
+void BM_Strtod(benchmark::State& state) {
+    const auto& texts = FieldTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strtod(texts[i].c_str(), nullptr));
+        if (++i == texts.size()) i = 0;
+    }
+}
+BENCHMARK(BM_Strtod);
+
+std::vector<double> RandomDoubles() {
+    std::mt19937_64 random(1);
+    std::vector<double> values;
+    while (values.size() < 4096) {
+        const double d = std::bit_cast<double>(random());
+        if (std::isfinite(d)) values.push_back(d);
+    }
+    return values;
+}
+
+void BM_FormatNumber(benchmark::State& state) {
+    calc::SetDecimalSeparator('.');
+    const auto values = RandomDoubles();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::FormatNumber(values[i]));
+        i = (i + 1) & 4095;
+    }
+}
+BENCHMARK(BM_FormatNumber);
+
+void BM_Snprintf15g(benchmark::State& state) {
+    const auto values = RandomDoubles();
+    std::size_t i = 0;
+    char buffer[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.15g", values[i]));
+        benchmark::ClobberMemory();
+        i = (i + 1) & 4095;
+    }
+}
+BENCHMARK(BM_Snprintf15g);
+
+void BM_EvaluateFormula(benchmark::State& state) {
+    calc::SetDecimalSeparator('.');
+    const auto quantity = static_cast<calc::TQuantity>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::EvaluateFormula(quantity, 3, "12.5", "4.7", "0.33"));
+    }
+}
+BENCHMARK(BM_EvaluateFormula)->DenseRange(calc::qtCurrent, calc::qtPower)->ArgName("quantity");
+
+// Long digit strings: the time per byte must stay flat.
+void BM_ParseLongText(benchmark::State& state) {
+    calc::SetDecimalSeparator('.');
+    const std::string text = "0." + std::string(static_cast<std::size_t>(state.range(0)), '7');
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(calc::ParseNumber(text));
+        } catch (const calc::EConvertError&) {
+        }
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * text.size());
+}
+BENCHMARK(BM_ParseLongText)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the calculator (incrementally, in build/) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target ventar
+exec build/app/ventar

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything (incrementally, in build/) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+
+# Window tests draw offscreen unless a display is asked for explicitly.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+cd build
+ctest --output-on-failure
