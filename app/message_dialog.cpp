@@ -1,0 +1,103 @@
+#include "app/message_dialog.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "app/application.h"
+
+namespace {
+
+// Measures in dialog units: a horizontal unit is a quarter of the font's
+// average letter width, a vertical unit an eighth of its height.
+struct DialogUnits {
+    int averageWidth;
+    int height;
+    int X(int units) const { return (units * averageWidth + 2) / 4; }  // halves round up
+    int Y(int units) const { return (units * height + 4) / 8; }
+};
+
+DialogUnits MeasureUnits(const QFont& font) {
+    const QString letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(letters) / 52, metrics.height()};
+}
+
+// The screen of the window that is active now, else the primary one.
+QScreen* ActiveScreen() {
+    if (QWidget* active = QApplication::activeWindow()) {
+        if (QScreen* screen = active->screen()) return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+const QString kDivider = QString(27, '-');
+
+}  // namespace
+
+TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      text_(text) {
+    setObjectName("MessageDialog");
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(QApplication::font("QMessageBox"));
+
+    const DialogUnits units = MeasureUnits(font());
+    QScreen* screen = ActiveScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+
+    message_ = new QLabel(this);
+    message_->setObjectName("Message");
+    message_->setTextFormat(Qt::PlainText);
+    message_->setWordWrap(true);
+    message_->setText(text);
+    const QRect textBox = QFontMetrics(font()).boundingRect(
+        QRect(0, 0, area.width() / 2, 0), Qt::TextWordWrap | Qt::TextExpandTabs, text);
+
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("OK");
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    const int buttonWidth = std::max(units.X(50), QFontMetrics(font()).horizontalAdvance("OK") + 8);
+    const int buttonHeight = units.Y(14);
+
+    const int marginX = units.X(8);
+    const int marginY = units.Y(8);
+    const int clientWidth = std::max(textBox.width(), buttonWidth) + 2 * marginX;
+    const int clientHeight = marginY + textBox.height() + units.Y(10) + buttonHeight + marginY;
+    message_->setGeometry(marginX, marginY, textBox.width(), textBox.height());
+    ok_->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10),
+                     buttonWidth, buttonHeight);
+    setFixedSize(clientWidth, clientHeight);
+    move(area.x() + std::max(0, (area.width() - clientWidth) / 2),
+         area.y() + std::max(0, (area.height() - clientHeight) / 2));
+
+    // The dialog sees Ctrl+C before its button does; Ctrl with other
+    // modifiers is a different sequence and does nothing.
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    connect(copy, &QShortcut::activated, this, &TMessageDialog::CopyToClipboard);
+}
+
+QString TMessageDialog::ClipboardText() const {
+    const QString endOfLine = "\r\n";
+    const QString button = ok_->text().remove('&') + "   ";
+    return kDivider + endOfLine + windowTitle() + endOfLine + kDivider + endOfLine + text_ +
+           endOfLine + kDivider + endOfLine + button + endOfLine + kDivider + endOfLine;
+}
+
+void TMessageDialog::CopyToClipboard() {
+    QApplication::beep();
+    QGuiApplication::clipboard()->setText(ClipboardText());
+}
+
+void ShowNotice(const QString& text) {
+    TMessageDialog dialog(TApplication::Instance()->Title(), text);
+    dialog.exec();
+}

@@ -1,0 +1,34 @@
+#include "app/modal.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include "app/form_support.h"
+
+int TInformationForm::ShowModal() {
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    if (!shownBefore_) {
+        PlaceAtDesignedPosition(this);
+        shownBefore_ = true;
+    }
+    setWindowModality(Qt::ApplicationModal);
+    setResult(0);
+    int result = exec();
+    // The loop also ends when the application quits: that counts as cancel.
+    if (result == 0) result = mrCancel;
+    if (previouslyActive && QApplication::activeWindow() == nullptr) {
+        previouslyActive->activateWindow();
+    }
+    return result;
+}
+
+void TInformationForm::keyPressEvent(QKeyEvent* event) {
+    // Escape closes nothing here: no button of these windows is a cancel
+    // button. Everything else (Enter on the focused button) works as usual.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

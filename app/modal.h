@@ -1,0 +1,31 @@
+// Modal showing of the information windows and their close request.
+#pragma once
+
+#include <QDialog>
+
+// Result of every way of closing an information window.
+inline constexpr int mrCancel = 2;
+
+// An information window: hidden until shown modally, hidden (never destroyed)
+// by every close request, which gives mrCancel. Escape does not close it.
+class TInformationForm : public QDialog {
+    Q_OBJECT
+
+public:
+    using QDialog::QDialog;
+
+    // Disables every other window, shows this one at its current place and
+    // size, runs until a close request and returns the modal result.
+    int ShowModal();
+
+    // The "Закрыть" button, the close box, Alt+F4 and the system menu's close.
+    void CloseRequest() { done(mrCancel); }
+
+    void reject() override { CloseRequest(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,24 @@
+// The formula options of one box, behaving as the calculator's users expect:
+// only the selected option is a Tab stop (none while nothing is selected),
+// and the arrow keys move the selection round the box, wrapping at the ends.
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QRadioButton;
+
+class TOptionGroup : public QObject {
+    Q_OBJECT
+
+public:
+    TOptionGroup(QList<QRadioButton*> options, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void UpdateTabStops();
+
+    QList<QRadioButton*> options_;
+};
