@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "app/activation.h"
 #include "calc/calc.h"
 
 namespace {
@@ -33,6 +34,7 @@ void TApplication::HandleFailure(const std::exception& failure) {
 }
 
 void TApplication::ShowFailure(const std::exception& failure) {
+    TActivationKeeper keeper;
     QMessageBox box(QMessageBox::Critical, title_, FailureText(MessageOf(failure)), QMessageBox::Ok);
     box.setObjectName("ErrorBox");
     box.setTextFormat(Qt::PlainText);  // a typed text is shown as typed, never as markup

@@ -1,6 +1,5 @@
 // Start-up of Вентар: arithmetic and separator first, then the application
 // object, then the three windows; the run loop; the windows go in reverse.
-#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
@@ -9,10 +8,9 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/startup.h"
 #include "calc/calc.h"
 #include "forms/Unit1.h"
-#include "forms/Unit3.h"
-#include "forms/Unit4.h"
 
 namespace {
 
@@ -57,15 +55,9 @@ int main(int argc, char** argv) {
     TApplication application(qtArgc, qtArgv);
     startup.reset();
 
-    application.SetTitle("Вентар");
-    application.setApplicationName("ventar");
-    application.setDesktopFileName("ventar");
-    application.setWindowIcon(QIcon(":/ventar.xpm"));
-
+    PrepareApplication(application);
     try {
-        Form1 = new TForm1();
-        Form3 = new TForm3();
-        Form4 = new TForm4();
+        CreateForms();
     } catch (const std::exception& failure) {
         QMessageBox::critical(nullptr, "Application Error",
                               QString("%1: %2").arg(typeid(failure).name(), QString::fromUtf8(failure.what())));
@@ -75,11 +67,6 @@ int main(int argc, char** argv) {
     Form1->show();
     const int exitCode = application.exec();
 
-    delete Form4;
-    Form4 = nullptr;
-    delete Form3;
-    Form3 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    DestroyForms();
     return exitCode;
 }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/activation.h"
 #include "app/application.h"
 
 namespace {
@@ -76,13 +77,25 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWid
     ok_->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10),
                      buttonWidth, buttonHeight);
     setFixedSize(clientWidth, clientHeight);
-    move(area.x() + std::max(0, (area.width() - clientWidth) / 2),
-         area.y() + std::max(0, (area.height() - clientHeight) / 2));
+    screenArea_ = area;
+    CenterOnScreen();
 
     // The dialog sees Ctrl+C before its button does; Ctrl with other
     // modifiers is a different sequence and does nothing.
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
     connect(copy, &QShortcut::activated, this, &TMessageDialog::CopyToClipboard);
+}
+
+// Centred by its outer size, which includes the frame once it is shown.
+void TMessageDialog::CenterOnScreen() {
+    const QSize outer = frameGeometry().size();
+    move(screenArea_.x() + std::max(0, (screenArea_.width() - outer.width()) / 2),
+         screenArea_.y() + std::max(0, (screenArea_.height() - outer.height()) / 2));
+}
+
+void TMessageDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CenterOnScreen();
 }
 
 QString TMessageDialog::ClipboardText() const {
@@ -98,6 +111,7 @@ void TMessageDialog::CopyToClipboard() {
 }
 
 void ShowNotice(const QString& text) {
+    TActivationKeeper keeper;
     TMessageDialog dialog(TApplication::Instance()->Title(), text);
     dialog.exec();
 }

@@ -17,9 +17,14 @@ public:
     // dividers, each line ended by CR LF.
     QString ClipboardText() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CenterOnScreen();
     void CopyToClipboard();
 
+    QRect screenArea_;
     QString text_;
     QLabel* message_;
     QPushButton* ok_;

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPointer>
 
+#include "app/activation.h"
 #include "app/form_support.h"
 
 int TInformationForm::ShowModal() {
-    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    TActivationKeeper keeper;
     if (!shownBefore_) {
         PlaceAtDesignedPosition(this);
         shownBefore_ = true;
@@ -17,9 +17,6 @@ int TInformationForm::ShowModal() {
     int result = exec();
     // The loop also ends when the application quits: that counts as cancel.
     if (result == 0) result = mrCancel;
-    if (previouslyActive && QApplication::activeWindow() == nullptr) {
-        previouslyActive->activateWindow();
-    }
     return result;
 }
 

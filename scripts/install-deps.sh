@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config
   libgtest-dev libbenchmark-dev locales
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool python3 python3-xlib
 )
 
 missing=()

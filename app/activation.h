@@ -1,0 +1,29 @@
+// Remembers the active window and its focused control while a modal window
+// is open, and gives both back when it closes.
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+class TActivationKeeper {
+public:
+    TActivationKeeper()
+        : window_(QApplication::activeWindow()), focus_(window_ ? window_->focusWidget() : nullptr) {}
+
+    ~TActivationKeeper() {
+        if (!window_ || !window_->isVisible()) return;
+        window_->activateWindow();
+        // The platform's own activation may never come when it still counts
+        // the window as focused, so Qt is told directly as well.
+        QApplication::setActiveWindow(window_);
+        if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+    TActivationKeeper(const TActivationKeeper&) = delete;
+    TActivationKeeper& operator=(const TActivationKeeper&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+    QPointer<QWidget> focus_;
+};
