@@ -1,6 +1,7 @@
 // Start-up of Вентар: arithmetic and separator first, then the application
 // object, then the three windows; the run loop; the windows go in reverse.
 #include <QMessageBox>
+#include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -40,6 +41,19 @@ private:
     static inline std::vector<std::pair<QtMsgType, QString>> held_;
 };
 
+// A window could not be created: the failure's kind and message, then exit 1.
+void ReportStartupFailure(const std::exception& failure) {
+    int status = 0;
+    char* kind = abi::__cxa_demangle(typeid(failure).name(), nullptr, nullptr, &status);
+    const QString text = QString("Exception %1: %2")
+                             .arg(QString::fromUtf8(status == 0 ? kind : typeid(failure).name()),
+                                  QString::fromUtf8(failure.what()));
+    std::free(kind);
+    QMessageBox box(QMessageBox::Critical, "Application Error", text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,8 +73,7 @@ int main(int argc, char** argv) {
     try {
         CreateForms();
     } catch (const std::exception& failure) {
-        QMessageBox::critical(nullptr, "Application Error",
-                              QString("%1: %2").arg(typeid(failure).name(), QString::fromUtf8(failure.what())));
+        ReportStartupFailure(failure);
         return 1;
     }
 

@@ -12,7 +12,10 @@ class TInformationForm : public QDialog {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    // A resizable window with a system menu, minimize and maximize boxes.
+    explicit TInformationForm(QWidget* parent = nullptr)
+        : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {}
 
     // Disables every other window, shows this one at its current place and
     // size, runs until a close request and returns the modal result.

@@ -73,6 +73,8 @@ private slots:
         bool mainEnabled = true;
         OpenFromMenu(item, [&](QWidget* window) {
             shownCaption = window->windowTitle();
+            QVERIFY(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+            QVERIFY(window->minimumSize() != window->maximumSize());
             shownAt = window->pos();
             for (int i = 1; i <= 4; ++i) {
                 if (auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i))) shownTexts << label->text();
