@@ -30,11 +30,11 @@ class InfoWindowsTest : public QObject {
 
     MailCatcher mail_;
 
-    // Opens the window through its menu item; `inside` runs while it is open
-    // and must close it. Returns the modal result.
     static TInformationForm* Window(const QString& item) {
         return item == "N3" ? static_cast<TInformationForm*>(Form3) : Form4;
     }
+    // Opens the window through its menu item; `inside` runs while it is open
+    // and must close it.
     void OpenFromMenu(const QString& item, const std::function<void(QWidget*)>& inside) {
         ModalWatcher watcher(inside);
         Form1->findChild<QAction*>(item)->trigger();
@@ -70,7 +70,7 @@ private slots:
         QString shownCaption, focus;
         QPoint shownAt;
         QStringList shownTexts;
-        bool mainEnabled = true;
+        bool mainActive = true;
         OpenFromMenu(item, [&](QWidget* window) {
             shownCaption = window->windowTitle();
             QVERIFY(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
@@ -80,8 +80,7 @@ private slots:
                 if (auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i))) shownTexts << label->text();
             }
             focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
-            mainEnabled = Form1->isEnabled() && !QApplication::activeModalWidget()->isHidden() &&
-                          Form1->isActiveWindow();
+            mainActive = Form1->isActiveWindow();
             qobject_cast<TInformationForm*>(window)->CloseRequest();
         });
         Form1->move(141, 364);
@@ -89,7 +88,7 @@ private slots:
         QCOMPARE(shownAt, place);
         QCOMPARE(shownTexts, texts);
         QCOMPARE(focus, QString("Button1"));
-        QVERIFY(!mainEnabled);
+        QVERIFY(!mainActive);
     }
 
     void aboutTitleIsBoldMaroonAndLinkIsNavyUnderlined() {
