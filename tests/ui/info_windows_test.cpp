@@ -243,6 +243,15 @@ private slots:
         QVERIFY(!url.hasQuery());
         QCOMPARE(url.path(), Form4->findChild<QLabel*>("Label4")->text());
     }
+
+    // Last: once the application is told to quit, no later event loop runs.
+    void quittingWhileOpenEndsTheShowingAsCancel() {
+        ModalWatcher watcher([](QWidget*) { QCoreApplication::exit(0); });
+        const int result = Form4->ShowModal();
+        QVERIFY(watcher.Seen());
+        QCOMPARE(result, mrCancel);
+        QVERIFY(!Form4->isVisible());
+    }
 };
 
 VENTAR_UI_TEST_MAIN(InfoWindowsTest)
