@@ -15,7 +15,9 @@ int TInformationForm::ShowModal() {
     setWindowModality(Qt::ApplicationModal);
     setResult(0);
     int result = exec();
-    // The loop also ends when the application quits: that counts as cancel.
+    // The loop also ends when the application quits, leaving the window up
+    // with no result: that ends the showing as a cancel.
+    if (isVisible()) hide();
     if (result == 0) result = mrCancel;
     return result;
 }
