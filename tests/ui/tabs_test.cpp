@@ -365,11 +365,13 @@ private slots:
 
     void hugeFieldTextStillCalculatesOrFails() {
         QTest::mouseClick(Radio(1), Qt::LeftButton);
-        Edit(1)->setText(QString(100000, '1'));  // typing 100,000 keys is too slow
+        const QString huge(100000, '1');
+        Edit(1)->setText(huge);  // typing 100,000 keys is too slow
+        QTest::keyClick(Edit(1), Qt::Key_End);
+        QTest::keyClick(Edit(1), Qt::Key_2);  // the program sets no length limit
+        QCOMPARE(Edit(1)->text(), huge + "2");
         Type(Edit(2), "1");
-        const QString shown = Press(Button(1));
-        QVERIFY(shown.startsWith("'1111"));
-        QVERIFY(shown.endsWith("' is not a valid floating point value."));
+        QCOMPARE(Press(Button(1)), "'" + huge + "2' is not a valid floating point value.");
         Edit(1)->setText("0." + QString(4000, '5'));
         QCOMPARE(Press(Button(1)), QString());
         QCOMPARE(Edit(4)->text(), QString("0.555555555555556"));
