@@ -42,13 +42,21 @@ void TApplication::ShowFailure(const std::exception& failure) {
     box.exec();
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+void TApplication::HandleCurrentException() {
     try {
-        return QApplication::notify(receiver, event);
+        throw;
     } catch (const std::exception& failure) {
         HandleFailure(failure);
     } catch (...) {
         HandleFailure(calc::Exception("Unknown failure"));
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleCurrentException();
     }
     return false;
 }

@@ -23,6 +23,10 @@ public:
     void HandleFailure(const std::exception& failure);
     void ShowFailure(const std::exception& failure);
 
+    // HandleFailure for the exception being handled now, whatever its type;
+    // call only from inside a catch block.
+    void HandleCurrentException();
+
     // Last-resort net for exceptions thrown by event handlers that were not
     // connected through Guarded().
     bool notify(QObject* receiver, QEvent* event) override;

@@ -3,21 +3,17 @@
 // never unwind through Qt's own frames.
 #pragma once
 
-#include <exception>
 #include <utility>
 
 #include "app/application.h"
-#include "calc/calc.h"
 
 template <class Handler>
 auto Guarded(Handler handler) {
     return [handler = std::move(handler)](auto&&...) {
         try {
             handler();
-        } catch (const std::exception& failure) {
-            TApplication::Instance()->HandleFailure(failure);
         } catch (...) {
-            TApplication::Instance()->HandleFailure(calc::Exception("Unknown failure"));
+            TApplication::Instance()->HandleCurrentException();
         }
     };
 }
