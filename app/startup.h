@@ -4,7 +4,7 @@
 
 class TApplication;
 
-// Title "Вентар", the program's names and its icon.
+// Title "Вентар", the program's names, its icon, and Qt's own texts in Russian.
 void PrepareApplication(TApplication& application);
 
 // Creates the main window, the About window and the Help window, in this

@@ -8,6 +8,7 @@
 #include "app/guard.h"
 #include "app/message_dialog.h"
 #include "app/option_group.h"
+#include "app/spoken_names.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
 #include "ui_Unit1.h"
@@ -56,6 +57,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::
     connect(ui_->N4, &QAction::triggered, this, Guarded([this] { N4Click(); }));
     connect(ui_->N5, &QAction::triggered, this, Guarded([this] { N5Click(); }));
     connect(ui_->PageControl2, &QTabWidget::currentChanged, this, &TForm1::FocusFirstStopOfPage);
+    NameControlsForScreenReaders(this);
 }
 
 TForm1::~TForm1() = default;
