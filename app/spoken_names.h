@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says for the calculator's fields and formula options.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader learns of the main window, asked through QAccessible
 // as an assistive technology asks; and Qt's own texts in Russian.
 #include <QAccessible>
