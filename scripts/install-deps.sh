@@ -1,14 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# asking apt-get only for those that are missing.
+# Installs the Debian packages that a purpose needs, asking apt-get only for
+# those that are missing:
+#   runtime  building and running the program (scripts/run.sh)
+#   test     the test suite on top of that (scripts/test.sh)
+#   ci       CI's licence, metadata and packaging checks (.ci/lint, .ci/package)
+# With no argument: runtime and test.
 set -euo pipefail
 
-packages=(
+runtime=(
   cmake g++ make pkg-config
-  libgtest-dev libbenchmark-dev locales
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation
+  librsvg2-bin            # renders the icons from their SVG at build time
+  qt6-translations-l10n   # Qt's own texts (field menus, scroll buttons) in Russian
+  xdg-utils               # hands the Help window's mail link to the mail program
+)
+
+test=(
+  libgtest-dev libbenchmark-dev locales
   xvfb xauth x11-utils xdotool python3 python3-xlib
 )
+
+ci=(
+  reuse appstream desktop-file-utils man-db
+  build-essential debhelper dpkg-dev lintian
+)
+
+purposes=("$@")
+((${#purposes[@]})) || purposes=(runtime test)
+
+packages=()
+for purpose in "${purposes[@]}"; do
+  case $purpose in
+    runtime) packages+=("${runtime[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    ci) packages+=("${ci[@]}") ;;
+    *) echo "usage: $0 [runtime] [test] [ci]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,6 +53,6 @@ if ((${#missing[@]})); then
 fi
 
 # The separator tests read a real locale whose decimal separator is ",".
-if ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+if [[ " ${purposes[*]} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
   localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi
