@@ -83,7 +83,8 @@ QString SpokenCaption(const QRadioButton* option) {
     return name;
 }
 
-// Each exponent label completes the option whose line it overlaps most.
+// Each exponent label beside the options completes the option whose line it
+// overlaps most.
 void NameOptions(const QList<QRadioButton*>& options, const QList<QLabel*>& exponents) {
     QHash<const QRadioButton*, QString> raised;
     for (const QLabel* label : exponents) {
@@ -98,6 +99,10 @@ void NameOptions(const QList<QRadioButton*>& options, const QList<QLabel*>& expo
         if (completed != nullptr) raised[completed] += Superscript(label->text().trimmed());
     }
     for (QRadioButton* option : options) {
+        // An exponent label placed inside the option belongs to it outright.
+        for (const QLabel* label : option->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (IsExponentLabel(label)) raised[option] += Superscript(label->text().trimmed());
+        }
         option->setAccessibleName(SpokenCaption(option) + raised.value(option));
     }
 }
