@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 
+#include "app/field_history.h"
 #include "app/form_support.h"
 #include "app/guard.h"
 #include "app/message_dialog.h"
@@ -25,9 +26,8 @@ std::string FieldText(const QLineEdit* field) { return field->text().toStdString
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
-    ApplyWindowFont(this);
-    SizeLabelsToText(this);
-    UseCompactTabs(ui_->PageControl2);
+    ApplyFormLook(this);
+    BoundUndoHistory(this);
     resize(kDesignedClientSize.width(),
            kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
@@ -72,6 +72,9 @@ void TForm1::Calculate(const TCalculatorTab& tab) {
         tab.quantity, option, FieldText(tab.rows[0]), FieldText(tab.rows[1]), FieldText(tab.rows[2]));
     if (outcome.Kind == calc::foResult) {
         tab.result->setText(QString::fromStdString(outcome.Text));
+        // A written field shows its start, as a freshly filled one does: a
+        // long result must not read as its last digits.
+        tab.result->setCursorPosition(0);
     } else {
         ShowNotice(QString::fromStdString(outcome.Text));
     }
