@@ -397,7 +397,7 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::newRow("1/3") << 0 << 1 << QStringList{"1", "3"} << 4 << "0.333333333333333";
         QTest::newRow("230/47") << 0 << 1 << QStringList{"230", "47"} << 4 << "4.8936170212766";
-        QTest::newRow("U = IR, negative") << 1 << 4 << QStringList{"-123456.789", "0.3"} << 8 << "-37037.0367";
+        QTest::newRow("U = IR, negative") << 1 << 4 << QStringList{"-1", "0.333333333333333"} << 8 << "-0.333333333333333";
         QTest::newRow("-1/7E-9") << 0 << 1 << QStringList{"-1", "7E-9"} << 4 << "-142857142.857143";
     }
     void longResultShowsItsStart() {
