@@ -8,6 +8,9 @@ packages=(
   libgtest-dev libbenchmark-dev locales
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation
   xvfb xauth x11-utils xdotool python3 python3-xlib
+  # scripts/screenshots.sh: a window manager, and the screen grabs
+  openbox
+  imagemagick
 )
 
 missing=()

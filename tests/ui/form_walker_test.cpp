@@ -16,6 +16,7 @@
 
 #include "app/error_box.h"
 #include "app/message_dialog.h"
+#include "app/readable_colour.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -187,6 +188,53 @@ private slots:
             QCOMPARE(QFontInfo(menu->font()).family(), QFontInfo(Form1->font()).family());
             QCOMPARE(menu->font().pixelSize(), Form1->font().pixelSize());
         }
+    }
+
+    // Platform themes such as qt6ct give some classes fonts of their own; the
+    // window's face and size still win everywhere but in the designed labels.
+    void classFontsOfAThemeDoNotWin() {
+        QFont themed("DejaVu Serif");
+        themed.setPixelSize(15);
+        const QStringList classes{"QTabBar", "QMenuBar", "QMenu", "QLabel", "QGroupBox", "QPushButton"};
+        for (const QString& name : classes) QApplication::setFont(themed, name.toLatin1());
+        TForm1 form;
+        for (const QString& name : classes) QApplication::setFont(QApplication::font(), name.toLatin1());
+        const QFont window = form.font();
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(window).family());
+            if (!widget->property("ownFontPixelSize").isValid()) {
+                QVERIFY2(widget->font().pixelSize() == window.pixelSize(), qPrintable(widget->objectName()));
+            }
+        }
+    }
+
+    // The designed maroon and navy stay on a light window and turn to a
+    // lighter tone of their hue on a dark one.
+    void designedColoursStayReadable_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light grey") << QColor(240, 240, 240);
+        QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35);
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("mid grey") << QColor(128, 128, 128);
+    }
+    void designedColoursStayReadable() {
+        QFETCH(QColor, window);
+        const QPalette before = QApplication::palette();
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, window);
+        QApplication::setPalette(palette);
+        const QList<std::pair<QLabel*, QColor>> labels{
+            {Form3->findChild<QLabel*>("Label1"), QColor(128, 0, 0)},
+            {Form4->findChild<QLabel*>("Label4"), QColor(0, 0, 128)}};
+        for (const auto& [label, designed] : labels) {
+            const QColor shown = label->palette().color(QPalette::WindowText);
+            const QColor background = label->parentWidget()->palette().color(QPalette::Window);
+            QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
+            QCOMPARE(shown.toHsl().hslHue(), designed.toHsl().hslHue());
+            if (ContrastRatio(designed, background) >= 4.5) QCOMPARE(shown, designed);
+        }
+        QApplication::setPalette(before);
+        QCOMPARE(labels[0].first->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     }
 };
 
