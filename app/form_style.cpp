@@ -79,9 +79,14 @@ public:
 
 // A fresh instance of the style that the application uses now, for the proxy
 // to own; the proxy's default would be the desktop's style, which a user's
-// settings (qt6ct, -style) may have replaced.
+// settings (qt6ct, -style) may have replaced. A style that is a proxy itself
+// (qt6ct's) is looked through: the style it wraps would go on asking it, not
+// this one, for sizes while drawing, and tabs would be measured with one space
+// and drawn with another.
 QStyle* CurrentStyle() {
-    const QString name = QApplication::style()->name();
+    const QStyle* style = QApplication::style();
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+    const QString name = style->name();
     return name.isEmpty() ? nullptr : QStyleFactory::create(name);
 }
 

@@ -11,6 +11,8 @@ packages=(
   # scripts/screenshots.sh: a window manager, and the screen grabs
   openbox
   imagemagick
+  # the window tests also run under qt6ct, the usual Qt settings tool
+  qt6ct
 )
 
 missing=()

@@ -179,6 +179,8 @@ private slots:
                 const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
                 QVERIFY2(TextWidth(bar, bar->tabText(i)) <= text.width(), qPrintable(bar->tabText(i)));
             }
+            // At the designed width the four tabs stand in one row, unscrolled.
+            QVERIFY2(bar->tabRect(bar->count() - 1).right() < bar->width(), "the tabs need scrolling");
         }
     }
 
@@ -234,7 +236,8 @@ private slots:
             if (ContrastRatio(designed, background) >= 4.5) QCOMPARE(shown, designed);
         }
         QApplication::setPalette(before);
-        QCOMPARE(labels[0].first->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        const QColor restored = labels[0].first->parentWidget()->palette().color(QPalette::Window);
+        QCOMPARE(labels[0].first->palette().color(QPalette::WindowText), ReadableColour(QColor(128, 0, 0), restored));
     }
 };
 
