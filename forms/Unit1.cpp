@@ -96,6 +96,35 @@ void TForm1::FocusFirstStopOfPage(int index) {
     }
 }
 
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (grown_) return;
+    grown_ = true;
+    GrowToHoldThePages();
+}
+
+// The designed size holds the four tabs in one row and the pages' controls
+// with the classic look. A style with taller or wider tabs (Adwaita) gets a
+// window just big enough for both, once, before it first appears; narrowed by
+// the user, the tab strip scrolls.
+void TForm1::GrowToHoldThePages() {
+    QTabWidget* pages = ui_->PageControl2;
+    QTabBar* bar = pages->tabBar();
+    // The menu bar's height is known only now (it may differ from its hint).
+    int wider = std::max(0, kDesignedClientSize.width() - centralWidget()->width());
+    int taller = std::max(0, kDesignedClientSize.height() - centralWidget()->height());
+    wider = std::max(wider, bar->sizeHint().width() - bar->width());
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        int bottom = 0;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+        }
+        taller = std::max(taller, bottom - page->height());
+    }
+    if (wider > 0 || taller > 0) resize(width() + wider, height() + taller);
+}
+
 void TForm1::N3Click() { Form3->ShowModal(); }
 void TForm1::N4Click() { Form4->ShowModal(); }
 void TForm1::N5Click() { close(); }

@@ -13,6 +13,8 @@ packages=(
   imagemagick
   # the window tests also run under qt6ct, the usual Qt settings tool
   qt6ct
+  # and under GNOME's Adwaita style, whose tabs and margins are bigger
+  adwaita-qt6
 )
 
 missing=()
