@@ -7,7 +7,9 @@
 #   scripts/screenshots.sh OUTDIR            with openbox
 #   scripts/screenshots.sh OUTDIR --no-wm    without a window manager
 #
-# Qt's settings pass through, e.g. QT_STYLE_OVERRIDE=Windows.
+# Qt's settings pass through, e.g. QT_STYLE_OVERRIDE=Windows. Clicks land by
+# the designed places below the tab strip; a style with a taller strip needs
+# VENTAR_PAGE_TOP (the pages' top in the client area; 45 with Fusion).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 1 ] || { echo "usage: $0 OUTDIR [--no-wm]" >&2; exit 2; }
@@ -35,10 +37,9 @@ fi
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Вентар   0.1$' | head -n 1)
 
-# Places in the main window's client area: the menu bar, then the page
-# control, whose pages begin below the tab strip.
-menu_height=21
-page_top=$((menu_height + 24))
+# Places in the main window's client area: the pages begin below the menu
+# bar and the tab strip.
+page_top=${VENTAR_PAGE_TOP:-45}
 
 shot() {  # name: the whole screen, trimmed to the windows on it
   sleep 0.6
