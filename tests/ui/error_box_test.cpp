@@ -76,6 +76,7 @@ private slots:
             QVERIFY(shown.startsWith("'111"));
             QVERIFY(shown.endsWith("1" + kTail));
             QCOMPARE(shown.count(QChar(0x2026)), 1);
+            QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
             checked = true;
         }));
         QVERIFY(checked);
