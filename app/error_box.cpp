@@ -99,6 +99,7 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* paren
     // once; Ctrl+C still copies all of it.
     message_ = new TWrappedText(ShortenedMessage(text), this);
     message_->setObjectName("Message");
+    message_->setAccessibleName(ShortenedMessage(text));  // read out by screen readers
     message_->setFont(font());
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;

@@ -63,13 +63,7 @@ void ApplyWindowFont(QWidget* form) {
 
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         const QVariant size = widget->property("ownFontPixelSize");
-        if (!size.isValid()) {
-            // A platform theme (qt6ct, KDE) may give a class of widgets a
-            // font of its own (the tab bar, the menu bar), which would win
-            // over the window's.
-            if (widget->font() != font) widget->setFont(font);
-            continue;
-        }
+        if (!size.isValid()) continue;
         QFont own = font;
         own.setPixelSize(size.toInt());
         own.setBold(widget->property("ownFontBold").toBool());
