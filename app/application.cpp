@@ -1,10 +1,10 @@
 #include "app/application.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QWidget>
 
 #include "app/activation.h"
+#include "app/error_box.h"
 #include "calc/calc.h"
 
 namespace {
@@ -35,10 +35,7 @@ void TApplication::HandleFailure(const std::exception& failure) {
 
 void TApplication::ShowFailure(const std::exception& failure) {
     TActivationKeeper keeper;
-    QMessageBox box(QMessageBox::Critical, title_, FailureText(MessageOf(failure)), QMessageBox::Ok);
-    box.setObjectName("ErrorBox");
-    box.setTextFormat(Qt::PlainText);  // a typed text is shown as typed, never as markup
-    box.setWindowModality(Qt::ApplicationModal);
+    TErrorBox box(title_, FailureText(MessageOf(failure)));
     box.exec();
 }
 

@@ -1,7 +1,6 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,6 +10,7 @@
 
 #include "app/activation.h"
 #include "app/application.h"
+#include "app/message_copy.h"
 
 namespace {
 
@@ -36,8 +36,6 @@ QScreen* ActiveScreen() {
     }
     return QGuiApplication::primaryScreen();
 }
-
-const QString kDivider = QString(27, '-');
 
 }  // namespace
 
@@ -99,16 +97,10 @@ void TMessageDialog::showEvent(QShowEvent* event) {
 }
 
 QString TMessageDialog::ClipboardText() const {
-    const QString endOfLine = "\r\n";
-    const QString button = ok_->text().remove('&') + "   ";
-    return kDivider + endOfLine + windowTitle() + endOfLine + kDivider + endOfLine + text_ +
-           endOfLine + kDivider + endOfLine + button + endOfLine + kDivider + endOfLine;
+    return MessageClipboardText(windowTitle(), text_, {ok_->text()});
 }
 
-void TMessageDialog::CopyToClipboard() {
-    QApplication::beep();
-    QGuiApplication::clipboard()->setText(ClipboardText());
-}
+void TMessageDialog::CopyToClipboard() { CopyMessageToClipboard(windowTitle(), text_, {ok_->text()}); }
 
 void ShowNotice(const QString& text) {
     TActivationKeeper keeper;

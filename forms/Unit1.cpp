@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 
+#include "app/field_history.h"
 #include "app/form_support.h"
 #include "app/guard.h"
 #include "app/message_dialog.h"
@@ -26,9 +27,8 @@ std::string FieldText(const QLineEdit* field) { return field->text().toStdString
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
-    ApplyWindowFont(this);
-    SizeLabelsToText(this);
-    UseCompactTabs(ui_->PageControl2);
+    ApplyFormLook(this);
+    BoundUndoHistory(this);
     resize(kDesignedClientSize.width(),
            kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
@@ -74,6 +74,9 @@ void TForm1::Calculate(const TCalculatorTab& tab) {
         tab.quantity, option, FieldText(tab.rows[0]), FieldText(tab.rows[1]), FieldText(tab.rows[2]));
     if (outcome.Kind == calc::foResult) {
         tab.result->setText(QString::fromStdString(outcome.Text));
+        // A written field shows its start, as a freshly filled one does: a
+        // long result must not read as its last digits.
+        tab.result->setCursorPosition(0);
     } else {
         ShowNotice(QString::fromStdString(outcome.Text));
     }
@@ -93,6 +96,35 @@ void TForm1::FocusFirstStopOfPage(int index) {
             return;
         }
     }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (grown_) return;
+    grown_ = true;
+    GrowToHoldThePages();
+}
+
+// The designed size holds the four tabs in one row and the pages' controls
+// with the classic look. A style with taller or wider tabs (Adwaita) gets a
+// window just big enough for both, once, before it first appears; narrowed by
+// the user, the tab strip scrolls.
+void TForm1::GrowToHoldThePages() {
+    QTabWidget* pages = ui_->PageControl2;
+    QTabBar* bar = pages->tabBar();
+    // The menu bar's height is known only now (it may differ from its hint).
+    int wider = std::max(0, kDesignedClientSize.width() - centralWidget()->width());
+    int taller = std::max(0, kDesignedClientSize.height() - centralWidget()->height());
+    wider = std::max(wider, bar->sizeHint().width() - bar->width());
+    for (int i = 0; i < pages->count(); ++i) {
+        QWidget* page = pages->widget(i);
+        int bottom = 0;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            bottom = std::max(bottom, child->geometry().bottom() + 1);
+        }
+        taller = std::max(taller, bottom - page->height());
+    }
+    if (wider > 0 || taller > 0) resize(width() + wider, height() + taller);
 }
 
 void TForm1::N3Click() { Form3->ShowModal(); }

@@ -31,6 +31,9 @@ public:
     void N4Click();
     void N5Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The controls that one tab hands to the calculation, in row order.
     struct TCalculatorTab {
@@ -42,9 +45,11 @@ private:
 
     void Calculate(const TCalculatorTab& tab);
     void FocusFirstStopOfPage(int index);
+    void GrowToHoldThePages();
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::array<TCalculatorTab, 4> tabs_;
+    bool grown_ = false;
 };
 
 extern TForm1* Form1;

@@ -14,8 +14,7 @@ TForm4::TForm4(QWidget* parent) : TInformationForm(parent), ui_(std::make_unique
     ui_->setupUi(this);
     ui_->Label2->setText(ui_->Label2->text() + QString::fromUtf8(kIcqNumber));
     ui_->Label4->setText(QString::fromUtf8(kContactEmail));
-    ApplyWindowFont(this);
-    SizeLabelsToText(this);
+    ApplyFormLook(this);
     ui_->Label4->installEventFilter(this);
     connect(ui_->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }

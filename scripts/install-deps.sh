@@ -18,6 +18,13 @@ runtime=(
 test=(
   libgtest-dev libbenchmark-dev locales
   xvfb xauth x11-utils xdotool python3 python3-xlib
+  # scripts/screenshots.sh: a window manager, and the screen grabs
+  openbox
+  imagemagick
+  # the window tests also run under qt6ct, the usual Qt settings tool
+  qt6ct
+  # and under GNOME's Adwaita style, whose tabs and margins are bigger
+  adwaita-qt6
 )
 
 ci=(

@@ -6,10 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "app/error_box.h"
 #include "app/guard.h"
 #include "app/message_dialog.h"
 #include "forms/Unit1.h"
@@ -176,16 +176,15 @@ private slots:
 
     void failureInAHandlerShowsTheErrorBoxAndTheRunGoesOn() {
         QString caption, text;
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        Qt::TextFormat format = Qt::AutoText;
+        bool icon = false;
         ModalWatcher watcher([&](QWidget* dialog) {
-            auto* box = qobject_cast<QMessageBox*>(dialog);
+            auto* box = qobject_cast<TErrorBox*>(dialog);
             QVERIFY(box);
             caption = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            format = box->textFormat();
-            QCOMPARE(box->buttons().size(), 1);
+            text = box->Text();
+            auto* picture = box->findChild<QLabel*>("Icon");
+            icon = picture && !picture->pixmap().isNull();
+            QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
             QTest::keyClick(box, Qt::Key_Return);
         });
         bool afterThrow = false;
@@ -197,15 +196,14 @@ private slots:
         QVERIFY(!afterThrow);
         QCOMPARE(caption, QString("Вентар"));
         QCOMPARE(text, QString("Floating point division by zero."));
-        QCOMPARE(icon, QMessageBox::Critical);
-        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(icon);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(Form1));
     }
 
     void typedMarkupIsShownLiterally() {
         QString text;
         ModalWatcher watcher([&](QWidget* dialog) {
-            text = qobject_cast<QMessageBox*>(dialog)->text();
+            text = qobject_cast<TErrorBox*>(dialog)->ShownText();
             dialog->close();
         });
         Guarded([] { calc::ParseNumber("<b>x</b><img src=a>"); })();

@@ -2,12 +2,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QStyleOption>
 #include <QTabWidget>
+#include <QToolButton>
 
+#include "app/error_box.h"
 #include "forms/Unit1.h"
 #include "ui_test_support.h"
 
@@ -49,7 +51,7 @@ class TabsTest : public QObject {
     QString Press(QPushButton* button) {
         QString shown;
         ModalWatcher watcher([&](QWidget* dialog) {
-            if (auto* box = qobject_cast<QMessageBox*>(dialog)) shown = box->text();
+            if (auto* box = qobject_cast<TErrorBox*>(dialog)) shown = box->Text();
             else if (auto* label = dialog->findChild<QLabel*>("Message")) shown = label->text();
             QTest::keyClick(dialog, Qt::Key_Escape);
         }, 1000);
@@ -121,8 +123,10 @@ private slots:
         row("Label8", "GroupBox3", "A", {120, 24, 0, 0});   // Latin A
         row("Label20", "GroupBox7", "A", {120, 48, 0, 0});
         row("Label29", "GroupBox10", "A", {120, 48, 0, 0});
-        row("Label25", "GroupBox8", "2", {62, 19, 0, 0});
-        row("Label32", "GroupBox11", "2", {56, 70, 0, 0});
+        // The superscripts follow the end of their caption (see the form
+        // walker): only their height is fixed.
+        row("Label25", "GroupBox8", "2", {-1, 19, 0, 0});
+        row("Label32", "GroupBox11", "2", {-1, 70, 0, 0});
         row("Label33", "GroupBox12", "P = ", {16, 24, 0, 0});
     }
     void controlsStandWhereDesigned() {
@@ -137,8 +141,14 @@ private slots:
         else if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
         else if (auto* box = qobject_cast<QGroupBox*>(widget)) shown = box->title();
         QCOMPARE(shown, text);
-        if (geometry.width() == 0) {
+        if (geometry.x() < 0) {
+            geometry.moveLeft(widget->x());
+            QCOMPARE(widget->y(), geometry.y());
+        } else if (geometry.width() == 0) {
             QCOMPARE(widget->pos(), geometry.topLeft());
+        } else if (qobject_cast<QAbstractButton*>(widget) && widget->width() > geometry.width()) {
+            // Widened only where the style leaves the caption too little room.
+            QCOMPARE(widget->geometry(), geometry.adjusted(0, 0, widget->width() - geometry.width(), 0));
         } else {
             QCOMPARE(widget->geometry(), geometry);
         }
@@ -375,6 +385,62 @@ private slots:
         Edit(1)->setText("0." + QString(4000, '5'));
         QCOMPARE(Press(Button(1)), QString());
         QCOMPARE(Edit(4)->text(), QString("0.555555555555556"));
+    }
+
+    // A result wider than its field shows its start, as a freshly filled
+    // field does: 1/3 must not read as three hundred billion.
+    void longResultShowsItsStart_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("1/3") << 0 << 1 << QStringList{"1", "3"} << 4 << "0.333333333333333";
+        QTest::newRow("230/47") << 0 << 1 << QStringList{"230", "47"} << 4 << "4.8936170212766";
+        QTest::newRow("U = IR, negative") << 1 << 4 << QStringList{"-1", "0.333333333333333"} << 8 << "-0.333333333333333";
+        QTest::newRow("-1/7E-9") << 0 << 1 << QStringList{"-1", "7E-9"} << 4 << "-142857142.857143";
+    }
+    void longResultShowsItsStart() {
+        QFETCH(int, page);
+        QFETCH(int, radio);
+        QFETCH(QStringList, rows);
+        QFETCH(int, result);
+        QFETCH(QString, start);
+        ShowPage(page);
+        QTest::mouseClick(Radio(radio), Qt::LeftButton);
+        const int first = page == 0 ? 1 : 5;
+        for (int i = 0; i < rows.size(); ++i) Type(Edit(first + i), rows[i]);
+        // Text typed into the result field first leaves its caret at the end.
+        Type(Edit(result), "typed by the user");
+        QCOMPARE(Press(Button(page + 1)), QString());
+        QVERIFY2(Edit(result)->text().startsWith(start), qPrintable(Edit(result)->text()));
+        QVERIFY2(Edit(result)->fontMetrics().horizontalAdvance(Edit(result)->text()) > Edit(result)->width(), qPrintable(Edit(result)->text()));
+        QCOMPARE(Edit(result)->cursorPosition(), 0);
+        // The first character is drawn at the left edge of the text area.
+        QStyleOptionFrame option;
+        option.initFrom(Edit(result));
+        const QRect area = Edit(result)->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit(result));
+        const QRect caret = Edit(result)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.center().x() <= area.left() + 4, qPrintable(QString::number(caret.center().x())));
+    }
+
+    // Narrower than its four tabs, the strip scrolls; every tab is reached.
+    void narrowWindowScrollsToEveryTab() {
+        form_->resize(200, form_->height());
+        QTabBar* bar = Pages()->tabBar();
+        QVERIFY(form_->width() <= 200);
+        QToolButton* right = nullptr;
+        for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
+            if (arrow->arrowType() == Qt::RightArrow) right = arrow;
+        }
+        QVERIFY(right);
+        for (int i = 0; i < 10 && bar->tabRect(3).right() >= bar->width() - right->width() * 2; ++i) {
+            QVERIFY(right->isVisible());
+            QTest::mouseClick(right, Qt::LeftButton);
+        }
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(3).center());
+        QCOMPARE(Pages()->currentIndex(), 3);
+        QCOMPARE(Pages()->currentWidget()->objectName(), QString("TabSheet4"));
     }
 };
 
