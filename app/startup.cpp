@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "app/application.h"
+#include "app/owned_windows.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -13,6 +14,7 @@ void PrepareApplication(TApplication& application) {
     application.setApplicationName("ventar");
     application.setDesktopFileName("ventar");
     application.setWindowIcon(QIcon(":/ventar.xpm"));
+    new TOwnedWindows(&application);
 }
 
 void CreateForms() {
