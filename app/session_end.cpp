@@ -32,12 +32,18 @@ TSessionEnd::TSessionEnd(QObject* parent) : QObject(parent) {
     action.sa_handler = &OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : kSignals) sigaction(number, &action, nullptr);
+    for (const int number : kSignals) {
+        // A signal ignored from the start (nohup, a background job) stays so.
+        struct sigaction before {};
+        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(number, &action, nullptr);
+        taken_.push_back(number);
+    }
 }
 
 TSessionEnd::~TSessionEnd() {
     if (notifier_ == nullptr) return;
-    for (const int number : kSignals) std::signal(number, SIG_DFL);
+    for (const int number : taken_) std::signal(number, SIG_DFL);
     delete notifier_;
     close(wakeUp[0]);
     close(wakeUp[1]);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QObject>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -13,7 +14,8 @@ class TSessionEnd : public QObject {
     Q_OBJECT
 
 public:
-    // Takes over the three signals for the lifetime of the object.
+    // Takes over the three signals for the lifetime of the object, except
+    // those that are ignored already.
     explicit TSessionEnd(QObject* parent = nullptr);
     ~TSessionEnd() override;
 
@@ -24,4 +26,5 @@ private:
     void Arrived();
 
     QSocketNotifier* notifier_ = nullptr;
+    std::vector<int> taken_;  // the signals handled here
 };
