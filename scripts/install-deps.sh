@@ -8,6 +8,10 @@ packages=(
   libgtest-dev libbenchmark-dev locales
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation
   xvfb xauth x11-utils xdotool python3 python3-xlib
+  # The window manager that the window tests run under
+  openbox
+  # Opens the Help window's mailto: link (Qt hands it to xdg-open)
+  xdg-utils
 )
 
 missing=()
