@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     startup.reset();
 
     PrepareApplication(application);
+    TSessionEnd sessionEnd;
     try {
         CreateForms();
     } catch (const std::exception& failure) {
@@ -95,7 +96,6 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    TSessionEnd sessionEnd;
     Form1->show();
     const int exitCode = application.exec();
 

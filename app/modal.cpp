@@ -49,8 +49,10 @@ void TInformationForm::RememberEnd() {
     activeAtEnd_ = isActiveWindow();
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
-    frame_ = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                      outer.bottom() - inner.bottom());
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    // Qt may not have read a new frame yet; the last one known stands in.
+    if (!frame.isNull()) frame_ = frame;
 }
 
 void TInformationForm::done(int result) {
