@@ -249,6 +249,32 @@ private slots:
         QVERIFY(modalActive);
     }
 
+    // Another program became active while the About window was open:
+    // closing the About window leaves the activation with it.
+    void anotherProgramKeepsTheActivation() {
+        QVERIFY(MainWindowAt(kMainOnLeft));
+        QProcess other;
+        other.start("/usr/bin/python3", {QString(VENTAR_SMOKE_DIR) + "/other_program.py"});
+        QVERIFY(other.waitForReadyRead(5000));
+        const QString otherId = QString::number(other.readLine().trimmed().toULongLong(nullptr, 16));
+        QString activeAfter;
+        bool otherWasActive = false;
+        QVERIFY(Open("N3", [&](QWidget* window) {
+            if (!QTest::qWaitForWindowActive(window)) return;
+            Xdotool({"windowactivate", otherId});
+            otherWasActive = QTest::qWaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == otherId; }, 5000);
+            (void)QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000);
+        }));
+        QTest::qWait(300);
+        activeAfter = Run("xdotool", {"getactivewindow"}).trimmed();
+        const bool mainActive = Form1->isActiveWindow();
+        other.kill();
+        other.waitForFinished(5000);
+        QVERIFY(otherWasActive);
+        QCOMPARE(activeAfter, otherId);
+        QVERIFY(!mainActive);
+    }
+
     // The link's real road: Qt hands mailto: to xdg-open from PATH.
     void linkHandsTheAddressToXdgOpen() {
         QVERIFY2(!QStandardPaths::findExecutable("xdg-open").isEmpty(), "xdg-open (xdg-utils) is not installed");
