@@ -13,10 +13,12 @@ if [ "${1:-}" = --inside ]; then
   wm=$!
   trap 'kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true' EXIT
   # The window manager is ready once it names itself on the root window.
+  ready=0
   for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=1; break; fi
     sleep 0.05
   done
+  [ "$ready" = 1 ] || { echo "FAIL: openbox did not start"; exit 1; }
   if [ "$monitors" = 1 ]; then /usr/bin/python3 "$here/two_monitors.py" >/dev/null; fi
   "$@"
   exit
