@@ -20,6 +20,9 @@ public:
         if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
+    // Gives nothing back: the user has moved on to another window meanwhile.
+    void Forget() { window_ = nullptr; }
+
     TActivationKeeper(const TActivationKeeper&) = delete;
     TActivationKeeper& operator=(const TActivationKeeper&) = delete;
 

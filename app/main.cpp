@@ -9,36 +9,53 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/character_type.h"
+#include "app/session_end.h"
 #include "app/startup.h"
 #include "calc/calc.h"
 #include "forms/Unit1.h"
 
 namespace {
 
-// Holds Qt's messages back while the connection to the display is made, so
-// that a missing display gives one clear line instead of Qt's abort.
+// Holds Qt's messages back while the connection to the display is made. A
+// fatal one ends the start-up with Qt's own reason, the messages held before
+// it included, instead of Qt's abort.
 class StartupMessages {
 public:
     StartupMessages() { previous_ = qInstallMessageHandler(&Collect); }
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
     ~StartupMessages() {
         qInstallMessageHandler(previous_);
-        const QMessageLogContext context;
-        for (const auto& [type, text] : held_) {
-            if (previous_) previous_(type, context, text);
+        for (const Held& message : held_) {
+            if (previous_) previous_(message.type, message.Context(), message.text);
         }
         held_.clear();
     }
 
 private:
-    static void Collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
-        if (type == QtFatalMsg) {
-            std::fputs("ventar: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set?)\n", stderr);
-            std::_Exit(1);
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+        QMessageLogContext Context() const { return {nullptr, 0, nullptr, category.constData()}; }
+    };
+
+    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        held_.push_back({type, QByteArray(context.category ? context.category : "default"), text});
+        if (type != QtFatalMsg) return;
+        std::fputs("ventar: cannot start:\n", stderr);
+        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+            std::fputs("ventar: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
         }
-        held_.emplace_back(type, text);
+        for (const Held& message : held_) {
+            const QString line = qFormatLogMessage(message.type, message.Context(), message.text);
+            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+        }
+        std::_Exit(1);
     }
     static inline QtMessageHandler previous_ = nullptr;
-    static inline std::vector<std::pair<QtMsgType, QString>> held_;
+    static inline std::vector<Held> held_;
 };
 
 // A window could not be created: the failure's kind and message, then exit 1.
@@ -59,6 +76,7 @@ void ReportStartupFailure(const std::exception& failure) {
 int main(int argc, char** argv) {
     calc::ResetArithmetic();
     calc::LoadDecimalSeparator();
+    UseUtf8CharacterType();
 
     // The program takes no command line: only the program name reaches Qt.
     (void)argc;
@@ -70,6 +88,7 @@ int main(int argc, char** argv) {
     startup.reset();
 
     PrepareApplication(application);
+    TSessionEnd sessionEnd;
     try {
         CreateForms();
     } catch (const std::exception& failure) {

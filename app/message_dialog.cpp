@@ -1,6 +1,7 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -84,16 +85,29 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWid
     connect(copy, &QShortcut::activated, this, &TMessageDialog::CopyToClipboard);
 }
 
-// Centred by its outer size, which includes the frame once it is shown.
+// Centred by its outer size, frame included.
 void TMessageDialog::CenterOnScreen() {
     const QSize outer = frameGeometry().size();
+    centredFor_ = outer;
     move(screenArea_.x() + std::max(0, (screenArea_.width() - outer.width()) / 2),
          screenArea_.y() + std::max(0, (screenArea_.height() - outer.height()) / 2));
 }
 
-void TMessageDialog::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CenterOnScreen();
+bool TMessageDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // A window manager adds its frame only after the dialog is shown; the
+    // first move or resize that reveals a new outer size centres it again.
+    // The user's own moves keep the size and are left alone.
+    switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (isVisible() && frameGeometry().size() != centredFor_) CenterOnScreen();
+            break;
+        default:
+            break;
+    }
+    return handled;
 }
 
 QString TMessageDialog::ClipboardText() const {

@@ -18,13 +18,14 @@ public:
     QString ClipboardText() const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void CenterOnScreen();
     void CopyToClipboard();
 
     QRect screenArea_;
+    QSize centredFor_;  // the outer size the dialog was last centred by
     QString text_;
     QLabel* message_;
     QPushButton* ok_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMargins>
 
 // Result of every way of closing an information window.
 inline constexpr int mrCancel = 2;
@@ -25,10 +26,19 @@ public:
     void CloseRequest() { done(mrCancel); }
 
     void reject() override { CloseRequest(); }
+    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void FollowActiveWindowsMonitor();
+    // Called while still shown: whether it is active, and its frame.
+    void RememberEnd();
+
     bool shownBefore_ = false;
+    bool activeAtEnd_ = false;
+    // The frame around the client area when last shown; hidden, the window
+    // system no longer reports it.
+    QMargins frame_;
 };

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "app/owned_windows.h"
 #include "forms/Unit1.h"
 #include "forms/Unit3.h"
 #include "forms/Unit4.h"
@@ -22,6 +23,7 @@ void PrepareApplication(TApplication& application) {
     if (qtTexts->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTexts);
     }
+    new TOwnedWindows(&application);
 }
 
 void CreateForms() {

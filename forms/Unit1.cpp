@@ -27,6 +27,10 @@ std::string FieldText(const QLineEdit* field) { return field->text().toStdString
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()) {
     ui_->setupUi(this);
+    setObjectName("Form1");
+    // A desktop's global menu bar would take "Меню" out of the window, whose
+    // height counts the bar.
+    ui_->MainMenu1->setNativeMenuBar(false);
     ApplyFormLook(this);
     BoundUndoHistory(this);
     resize(kDesignedClientSize.width(),

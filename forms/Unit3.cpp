@@ -9,6 +9,7 @@ TForm3* Form3 = nullptr;
 
 TForm3::TForm3(QWidget* parent) : TInformationForm(parent), ui_(std::make_unique<Ui::TForm3>()) {
     ui_->setupUi(this);
+    setObjectName("Form3");
     ui_->Label4->setText(ui_->Label4->text() + QString::fromUtf8(kDeveloperName));
     ApplyFormLook(this);
     connect(ui_->Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));

@@ -12,6 +12,7 @@ TForm4* Form4 = nullptr;
 
 TForm4::TForm4(QWidget* parent) : TInformationForm(parent), ui_(std::make_unique<Ui::TForm4>()) {
     ui_->setupUi(this);
+    setObjectName("Form4");
     ui_->Label2->setText(ui_->Label2->text() + QString::fromUtf8(kIcqNumber));
     ui_->Label4->setText(QString::fromUtf8(kContactEmail));
     ApplyFormLook(this);

@@ -1,8 +1,7 @@
 // The developer's details shown by the information windows. They are set
-// when the program is built (CMake: VENTAR_DEVELOPER, VENTAR_ICQ,
-// VENTAR_EMAIL) and shown as plain text.
+// when the program is configured (CMake: VENTAR_DEVELOPER, VENTAR_ICQ,
+// VENTAR_EMAIL), kept as UTF-8 and shown as plain text:
+// kDeveloperName, kIcqNumber, kContactEmail.
 #pragma once
 
-inline constexpr const char* kDeveloperName = VENTAR_DEVELOPER;
-inline constexpr const char* kIcqNumber = VENTAR_ICQ;
-inline constexpr const char* kContactEmail = VENTAR_EMAIL;
+#include "forms/contact_values.h"

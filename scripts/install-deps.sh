@@ -18,7 +18,8 @@ runtime=(
 test=(
   libgtest-dev libbenchmark-dev locales
   xvfb xauth x11-utils xdotool python3 python3-xlib
-  # scripts/screenshots.sh: a window manager, and the screen grabs
+  # the window manager that the window tests and scripts/screenshots.sh run
+  # under, and the screen grabs
   openbox
   imagemagick
   # the window tests also run under qt6ct, the usual Qt settings tool

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# The real binary on a real X server (Xvfb), and without any display.
-set -euo pipefail
+# The real binary on a real X server (Xvfb under openbox), and where it cannot
+# start. Prints one line per check; on failure, the reason and the program's
+# stderr. Leaves no files behind.
+set -uo pipefail
 binary=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 unset QT_QPA_PLATFORM
 
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$here/xvfb_session.sh" "$binary"
+"$here/wm_session.sh" bash "$here/xvfb_session.sh" "$binary" || exit 1
 
-code=0
-message=$(env -u DISPLAY -u WAYLAND_DISPLAY "$binary" 2>&1 >/dev/null) || code=$?
-if [ "$code" -ne 1 ] || [ "$(wc -l <<<"$message")" -ne 1 ] || ! grep -q "cannot open a display" <<<"$message"; then
-  echo "FAIL: without a display: exit code $code, message: $message"
-  exit 1
-fi
-echo "ok: without a display it says so in one line and exits with 1"
+# Where Qt cannot start, it says why, in Qt's own words, and exits with 1.
+cannot_start() {
+  local what=$1 expected=$2 code=0 message
+  shift 2
+  message=$(env "$@" "$binary" 2>&1 >/dev/null) || code=$?
+  if [ "$code" -ne 1 ] || ! grep -qF -- "$expected" <<<"$message"; then
+    echo "FAIL: $what: exit code $code, expected 1 and \"$expected\"; the program's stderr:"
+    echo "$message"
+    exit 1
+  fi
+  echo "ok: $what: exit code 1 and \"$expected\""
+}
+cannot_start "without a display" "neither DISPLAY nor WAYLAND_DISPLAY is set" -u DISPLAY -u WAYLAND_DISPLAY
+cannot_start "with an unknown platform plugin" 'Could not find the Qt platform plugin "nosuch"' QT_QPA_PLATFORM=nosuch

@@ -177,6 +177,23 @@ private slots:
         QVERIFY(Form1->isEnabled());
     }
 
+    // Another program became active while the window was open: closing it
+    // does not take the activation back to the main window.
+    void anotherProgramActiveMeanwhileKeepsTheActivation() {
+        QWidget* activeAfterClose = Form1;
+        OpenFromMenu("N3", [&](QWidget* window) {
+            QApplication::setActiveWindow(nullptr);  // the program no longer has the activation
+            qobject_cast<TInformationForm*>(window)->CloseRequest();
+            activeAfterClose = QApplication::activeWindow();
+        });
+        QTest::qWait(50);
+        const QWidget* activeLater = QApplication::activeWindow();
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(activeAfterClose, static_cast<QWidget*>(nullptr));
+        QCOMPARE(activeLater, static_cast<const QWidget*>(nullptr));
+    }
+
     void movedWindowReopensWhereItWasLeft() {
         OpenFromMenu("N3", [](QWidget* window) {
             window->move(300, 200);

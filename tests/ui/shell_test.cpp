@@ -48,6 +48,25 @@ private slots:
         QVERIFY(Form1->minimumWidth() <= 298);
     }
 
+    // Tools and accessibility find the windows by these names.
+    void windowsCarryTheirObjectNames() {
+        QCOMPARE(Form1->objectName(), QString("Form1"));
+        QCOMPARE(Form3->objectName(), QString("Form3"));
+        QCOMPARE(Form4->objectName(), QString("Form4"));
+        QCOMPARE(QString(Form1->metaObject()->className()), QString("TForm1"));
+        QCOMPARE(QString(Form3->metaObject()->className()), QString("TForm3"));
+        QCOMPARE(QString(Form4->metaObject()->className()), QString("TForm4"));
+    }
+
+    // A desktop's global menu would take "Меню" out of the window.
+    void menuBarStaysInTheWindow() {
+        auto* bar = Form1->findChild<QMenuBar*>("MainMenu1");
+        QVERIFY(bar);
+        QVERIFY(!bar->isNativeMenuBar());
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->geometry().bottom() < Form1->centralWidget()->geometry().top());
+    }
+
     void menuHoldsItsFourItemsWithoutShortcuts() {
         auto* bar = Form1->findChild<QMenuBar*>("MainMenu1");
         QVERIFY(bar);
