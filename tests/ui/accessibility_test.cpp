@@ -24,9 +24,7 @@ class AccessibilityTest : public QObject {
 
     template <class T>
     T* Find(const QString& name) {
-        T* widget = form_->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(form_, name);
     }
     static QString Spoken(QObject* object, QAccessible::Text text) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);

@@ -26,9 +26,7 @@ class TabsTest : public QObject {
 
     template <class T>
     T* Find(const QString& name) {
-        T* widget = form_->findChild<T*>(name);
-        if (!widget) qFatal("no widget %s", qPrintable(name));
-        return widget;
+        return FindControl<T>(form_, name);
     }
     QLineEdit* Edit(int n) { return Find<QLineEdit>(QString("Edit%1").arg(n)); }
     QRadioButton* Radio(int n) { return Find<QRadioButton>(QString("RadioButton%1").arg(n)); }

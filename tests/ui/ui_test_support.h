@@ -53,6 +53,15 @@ private:
     bool seen_ = false;
 };
 
+// The named control of a window; a missing one ends the test run at once,
+// since every later step would only report the same absence.
+template <class T>
+T* FindControl(const QObject* window, const QString& name) {
+    T* control = window->findChild<T*>(name);
+    if (!control) qFatal("no widget %s", qPrintable(name));
+    return control;
+}
+
 // Sends a key press and release with the given text (QTest::keyClicks cannot
 // type outside Latin-1 on this Qt).
 inline void TypeText(QWidget* widget, const QString& text) {
