@@ -42,7 +42,7 @@ TEST(OutcomeDigest, NumberTexts) {
         const std::string text = cases::NumberText(random, separator);
         digest.Add(cases::Outcome([&] { return calc::ParseNumber(text); }));
     }
-    EXPECT_EQ(digest.Value(), 0x8736aeafffae0c3cu) << std::hex << "0x" << digest.Value();
+    EXPECT_EQ(digest.Value(), 0xf2503b9a7d9b064fu) << std::hex << "0x" << digest.Value();
 }
 
 TEST(OutcomeDigest, FormattedDoubles) {
@@ -52,7 +52,7 @@ TEST(OutcomeDigest, FormattedDoubles) {
         SeparatorScope scope(cases::RandomSeparator(random));
         digest.Add(calc::FormatNumber(cases::AnyDouble(random)));
     }
-    EXPECT_EQ(digest.Value(), 0xe2da9baad2f2d651u) << std::hex << "0x" << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x2bf87d453ade312eu) << std::hex << "0x" << digest.Value();
 }
 
 TEST(OutcomeDigest, Formulas) {
@@ -64,7 +64,7 @@ TEST(OutcomeDigest, Formulas) {
         const cases::FormulaCase c = cases::AnyFormulaCase(random, separator);
         digest.Add(cases::Outcome([&] { return calc::EvaluateFormula(c.quantity, c.option, c.rows[0], c.rows[1], c.rows[2]); }));
     }
-    EXPECT_EQ(digest.Value(), 0x036d69da1fd5e15bu) << std::hex << "0x" << digest.Value();
+    EXPECT_EQ(digest.Value(), 0x3ac8474cfee602f8u) << std::hex << "0x" << digest.Value();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // Random inputs of every kind the core sees, from a fixed seed. Only the raw
 // output of mt19937_64 is used (std distributions differ between libraries),
-// so that every processor draws the very same cases.
+// and every draw is a statement of its own (the order in which the operands
+// of one expression are evaluated is unspecified), so that every processor
+// and compiler draws the very same cases.
 
 #include <bit>
 #include <cmath>
@@ -41,11 +43,11 @@ inline char RandomSeparator(Random& r) { return r.OneIn(2) ? '.' : ','; }
 // double-rounding cases), in d.ddd...e±x form; the long double holds it
 // exactly on every processor (64- or 113-bit significand).
 inline std::string NearMidpoint(Random& r, char separator) {
-    double d;
+    double d, next;
     do {
         d = std::bit_cast<double>(r.Bits() & 0x7FFFFFFFFFFFFFFFu);
-    } while (!std::isfinite(d) || d == 0);
-    const double next = std::nextafter(d, INFINITY);
+        next = std::nextafter(d, INFINITY);
+    } while (!std::isfinite(next) || d == 0);
     const long double mid = (static_cast<long double>(d) + static_cast<long double>(next)) / 2;
     char buffer[96];
     std::snprintf(buffer, sizeof buffer, "%.45Le", mid);
@@ -119,7 +121,10 @@ inline std::string NumberText(Random& r, char separator) {
         case 1: return NearMidpoint(r, separator);
         case 2: return NearLimit(r, separator);
         case 3:
-            if (r.OneIn(20)) return Digits(r, r.Between(4900, 5000)) + separator + "E-" + std::to_string(r.Between(0, 499));
+            if (r.OneIn(20)) {
+                const std::string digits = Digits(r, r.Between(4900, 5000));
+                return digits + separator + "E-" + std::to_string(r.Between(0, 499));
+            }
             [[fallthrough]];
         default: return PlainText(r, separator);
     }
@@ -129,11 +134,12 @@ inline std::string NumberText(Random& r, char separator) {
 // whose 16th digit is a 5 followed by zeros (15-digit ties).
 inline double AnyDouble(Random& r) {
     switch (r.Below(6)) {
-        case 0: return std::bit_cast<double>(r.Bits() & 0x000FFFFFFFFFFFFFu | (r.Bits() & 0x8000000000000000u));
+        case 0: return std::bit_cast<double>(r.Bits() & 0x800FFFFFFFFFFFFFu);  // subnormal
         case 1: return static_cast<double>(static_cast<long>(r.Bits() % 2000001) - 1000000);
         case 2: {
-            const std::string tie = std::string(1, static_cast<char>('1' + r.Below(9))) + "." + Digits(r, 14) + "5e" +
-                                    std::to_string(r.Between(-320, 300));
+            const char first = static_cast<char>('1' + r.Below(9));
+            const std::string rest = Digits(r, 14);
+            const std::string tie = first + ("." + rest) + "5e" + std::to_string(r.Between(-320, 300));
             return std::strtod(tie.c_str(), nullptr);
         }
         default: {
@@ -162,8 +168,12 @@ inline std::string OperandText(Random& r, char separator) {
             }
             return text;
         }
-        case 4: return (r.OneIn(2) ? "-" : "") + std::string("1") + separator + Digits(r, 3) + "E" +
-                       std::to_string(r.Between(-330, 330));
+        case 4: {
+            std::string text = r.OneIn(2) ? "-1" : "1";
+            text += separator;
+            text += Digits(r, 3);
+            return text + "E" + std::to_string(r.Between(-330, 330));
+        }
         default: return NumberText(r, separator);
     }
 }
