@@ -8,6 +8,12 @@ packages=(
   libgtest-dev libbenchmark-dev locales
   qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation
   xvfb xauth x11-utils xdotool python3 python3-xlib
+  # The portable extended arithmetic (GNU MPFR), also compared with the x87 one
+  libmpfr-dev
+  # CI: the core cross-built for arm64 and run under qemu (arm64 MPFR: .ci/core-cross)
+  g++-aarch64-linux-gnu qemu-user googletest
+  # CI: the core's libFuzzer targets
+  clang libclang-rt-14-dev
 )
 
 missing=()
