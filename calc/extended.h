@@ -2,7 +2,7 @@
 // Both implementations offer the same small set of operations, each rounded
 // once to the 80-bit extended format (64-bit significand, 15-bit exponent with
 // subnormals, to nearest with ties to even):
-//   FromDouble, FromParts, ToParts, AppendDigit, + - * / and unary -, Sqrt,
+//   FromDouble, FromInteger, FromParts, ToParts, AppendDigit, + - * / and unary -, Sqrt,
 //   IsZero, IsBelowZero, IsInfinite, ToDouble (one rounding to nearest),
 //   Settled (pins a result inside the scope), and Scope, under which every
 //   operation runs and which hands the caller's floating-point state back.

@@ -39,13 +39,21 @@ public:
         return x;
     }
 
+    static MpfrExtended FromInteger(std::uint64_t n) {  // exact
+        MpfrExtended x;
+        if constexpr (sizeof(unsigned long) >= sizeof n) {
+            mpfr_set_ui(&x.value_, n, MPFR_RNDN);
+        } else {  // in two halves
+            mpfr_set_ui(&x.value_, static_cast<unsigned long>(n >> 32), MPFR_RNDN);
+            mpfr_mul_2ui(&x.value_, &x.value_, 32, MPFR_RNDN);
+            mpfr_add_ui(&x.value_, &x.value_, static_cast<unsigned long>(n & 0xFFFFFFFFu), MPFR_RNDN);
+        }
+        return x;
+    }
+
     // Exact when significand * 2^exponent is representable.
     static MpfrExtended FromParts(std::uint64_t significand, int exponent) {
-        MpfrExtended x;
-        // In two halves: unsigned long may have only 32 bits.
-        mpfr_set_ui(&x.value_, static_cast<unsigned long>(significand >> 32), MPFR_RNDN);
-        mpfr_mul_2ui(&x.value_, &x.value_, 32, MPFR_RNDN);
-        mpfr_add_ui(&x.value_, &x.value_, static_cast<unsigned long>(significand & 0xFFFFFFFFu), MPFR_RNDN);
+        MpfrExtended x = FromInteger(significand);
         const int t = mpfr_mul_2si(&x.value_, &x.value_, exponent, MPFR_RNDN);
         mpfr_subnormalize(&x.value_, t, MPFR_RNDN);
         return x;

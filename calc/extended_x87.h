@@ -24,6 +24,8 @@ public:
 
     static X87Extended FromDouble(double d) { return X87Extended(d); }  // exact
 
+    static X87Extended FromInteger(std::uint64_t n) { return X87Extended(static_cast<long double>(n)); }  // exact
+
     // Exact when significand * 2^exponent is representable.
     static X87Extended FromParts(std::uint64_t significand, int exponent) {
         return X87Extended(std::ldexp(static_cast<long double>(significand), exponent));

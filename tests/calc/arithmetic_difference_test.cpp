@@ -77,6 +77,40 @@ TEST(ArithmeticDifference, FormulasAgree) {
     }
 }
 
+// The digits are kept in an integer while they fit 64 bits; that must be the
+// very value of the step-by-step rounded accumulation, in both formats.
+template <class X>
+X StepByStep(const std::string& digits) {
+    X n;
+    for (char c : digits) n.AppendDigit(static_cast<unsigned>(c - '0'));
+    return n;
+}
+
+TEST(ArithmeticDifference, DigitAccumulationIsTheStepByStepOne) {
+    cases::Random random(Seed() + 3);
+    X87Extended::Scope x87Scope;
+    MpfrExtended::Scope mpfrScope;
+    int differences = 0;
+    for (long n = Cases() / 20; n > 0; --n) {
+        // Around 2^64 (20 digits) and well past it; leading zeros now and then.
+        std::string digits = std::string(static_cast<std::size_t>(random.Below(3)), '0');
+        digits += cases::Digits(random, random.Between(1, 45));
+        const std::size_t point = static_cast<std::size_t>(random.Below(digits.size() + 1));
+        bool overflowed = false;
+        const auto x87 =
+            calc::detail::AccumulateDigits<X87Extended>(std::string_view(digits).substr(0, point),
+                                                        std::string_view(digits).substr(point), overflowed);
+        const auto mpfr =
+            calc::detail::AccumulateDigits<MpfrExtended>(std::string_view(digits).substr(0, point),
+                                                         std::string_view(digits).substr(point), overflowed);
+        if (x87.ToParts() != StepByStep<X87Extended>(digits).ToParts() ||
+            mpfr.ToParts() != StepByStep<MpfrExtended>(digits).ToParts()) {
+            ADD_FAILURE() << "digits " << digits << " split at " << point;
+            if (++differences == kReported) return;
+        }
+    }
+}
+
 std::string Describe(const ExtendedParts& p) {
     static const char* const kinds[] = {"zero", "finite", "infinite", "NaN"};
     char buffer[80];
