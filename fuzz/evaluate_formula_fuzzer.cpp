@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "both_formats.h"
 #include "calc/calc.h"
 #include "fuzz_check.h"
 
@@ -18,6 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string row3 = input.ConsumeRemainingBytesAsString();
 
     const bool chosen = option >= 1 && option <= 3;
+#if VENTAR_FUZZ_BOTH_FORMATS
+    {
+        using namespace calc::detail;
+        FUZZ_CHECK(cases::Outcome([&] { return EvaluateFormulaIn<X87Extended>(quantity, option, row1, row2, row3); }) ==
+                   cases::Outcome([&] { return EvaluateFormulaIn<MpfrExtended>(quantity, option, row1, row2, row3); }));
+    }
+#endif
     try {
         const calc::TFormulaOutcome outcome = calc::EvaluateFormula(quantity, option, row1, row2, row3);
         if (!chosen) {

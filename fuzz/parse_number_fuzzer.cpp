@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "both_formats.h"
 #include "calc/calc.h"
 #include "fuzz_check.h"
 
@@ -36,5 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string dot = Outcome(text, '.');
     const std::string comma = Outcome(text, ',');
     if (text.find_first_of(".,") == std::string_view::npos) FUZZ_CHECK(dot == comma);
+#if VENTAR_FUZZ_BOTH_FORMATS
+    for (char separator : {'.', ','}) {
+        using namespace calc::detail;
+        FUZZ_CHECK(cases::Outcome([&] { return ReadNumber<X87Extended>(text, separator); }) ==
+                   cases::Outcome([&] { return ReadNumber<MpfrExtended>(text, separator); }));
+    }
+#endif
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/calc.h"
+#include "call_outcome.h"
 
 namespace cases {
 
@@ -190,31 +191,6 @@ inline FormulaCase AnyFormulaCase(Random& r, char separator) {
     c.option = r.OneIn(16) ? 0 : static_cast<int>(r.Between(1, 3));
     for (std::string& row : c.rows) row = OperandText(r, separator);
     return c;
-}
-
-// What a call gave, in a form that two runs can compare exactly: the double's
-// bits or the text, or the error's class and message.
-template <class Call>
-std::string Outcome(Call call) {
-    char buffer[32];
-    try {
-        const auto result = call();
-        if constexpr (std::is_same_v<decltype(result), const double>) {
-            std::snprintf(buffer, sizeof buffer, "%016llx",
-                          static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(result)));
-            return buffer;
-        } else {
-            return std::to_string(result.Kind) + ":" + result.Text;
-        }
-    } catch (const calc::EConvertError& e) {
-        return "EConvertError:" + e.Message();
-    } catch (const calc::EOverflow& e) {
-        return "EOverflow:" + e.Message();
-    } catch (const calc::EZeroDivide& e) {
-        return "EZeroDivide:" + e.Message();
-    } catch (const calc::EInvalidOp& e) {
-        return "EInvalidOp:" + e.Message();
-    }
 }
 
 }  // namespace cases
