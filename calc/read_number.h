@@ -120,9 +120,8 @@ double ReadNumber(std::string_view text, char separator) {
     bool overflowed = false;
     X x = AccumulateDigits<X>(s.integerDigits, s.fractionDigits, overflowed);
     if (overflowed) ThrowNotANumber(text);
-    // The count of fraction digits is bounded by the text's length: far
-    // inside long even for texts of millions of digits.
-    const long k = static_cast<long>(s.exponent) - static_cast<long>(s.fractionDigits.size());
+    // The count of fraction digits is bounded by the text's length.
+    const std::int64_t k = std::int64_t{s.exponent} - static_cast<std::int64_t>(s.fractionDigits.size());
     x = ScaleByPowerOfTen(x, k < -kVanishingDecades ? -kVanishingDecades : static_cast<int>(k));
     if (s.negative) x = -x;
     if (x.IsInfinite()) ThrowNotANumber(text);
