@@ -122,7 +122,7 @@ private:
 
     static unsigned short ReadFlags() {
         unsigned short sw;
-        __asm__ volatile("fnstsw %0" : "=m"(sw) : : "memory");
+        __asm__ volatile("fnstsw %0" : "=a"(sw) : : "memory");  // the register form: no store and reload
         return sw & kFlagBits;
     }
 
