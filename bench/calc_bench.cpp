@@ -1,5 +1,7 @@
 // Speed of the core against the C library, run by hand:
 //   build/bench/calc_bench
+// The portable (MPFR) path is measured from a build configured with
+// -DVENTAR_PORTABLE_ARITHMETIC=ON.
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -87,9 +89,8 @@ void BM_EvaluateFormula(benchmark::State& state) {
 BENCHMARK(BM_EvaluateFormula)->DenseRange(calc::qtCurrent, calc::qtPower)->ArgName("quantity");
 
 // Long digit strings: the time per byte must stay flat.
-void BM_ParseLongText(benchmark::State& state) {
+void ParseLong(benchmark::State& state, const std::string& text) {
     calc::SetDecimalSeparator('.');
-    const std::string text = "0." + std::string(static_cast<std::size_t>(state.range(0)), '7');
     for (auto _ : state) {
         try {
             benchmark::DoNotOptimize(calc::ParseNumber(text));
@@ -98,8 +99,30 @@ void BM_ParseLongText(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * text.size());
 }
+
+// Every digit significant: beyond about 4933 of them the value overflows.
+void BM_ParseLongText(benchmark::State& state) {
+    ParseLong(state, "0." + std::string(static_cast<std::size_t>(state.range(0)), '7'));
+}
 BENCHMARK(BM_ParseLongText)->Arg(1000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+
+// Leading zeros and one digit: a valid number however long.
+void BM_ParseLongZeros(benchmark::State& state) {
+    ParseLong(state, "0." + std::string(static_cast<std::size_t>(state.range(0)), '0') + "7");
+}
+BENCHMARK(BM_ParseLongZeros)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+#if VENTAR_PORTABLE_ARITHMETIC
+    benchmark::AddCustomContext("extended_arithmetic", "MPFR (portable)");
+#else
+    benchmark::AddCustomContext("extended_arithmetic", "x87");
+#endif
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,8 +6,12 @@
 namespace calc {
 
 void ResetArithmetic() {
-    fesetenv(FE_DFL_ENV);  // rounding to nearest, no pending flags, SSE and x87
-    detail::WriteControlWord(detail::kComputeControlWord);
+    // Rounding to nearest, no pending flags; on x86 this covers the SSE unit
+    // and the x87 unit with its 64-bit precision.
+    std::fesetenv(FE_DFL_ENV);
+#if !VENTAR_PORTABLE_ARITHMETIC
+    detail::X87Extended::Scope::WriteControlWord(detail::X87Extended::Scope::kComputeControlWord);
+#endif
 }
 
 }  // namespace calc

@@ -1,8 +1,9 @@
+#include <cfenv>
 #include <charconv>
-#include <cmath>
 #include <string>
 
 #include "calc/calc.h"
+#include "calc/double_bits.h"
 
 namespace calc {
 namespace {
@@ -46,18 +47,31 @@ Digits ShownDigits(double magnitude) {
     return d;
 }
 
+// The conversion of a subnormal sets the SSE unit's denormal-operand flag,
+// which the caller gets back as it was.
+Digits ShownDigitsUntouched(double magnitude) {
+    if (!detail::IsSubnormalDouble(magnitude)) return ShownDigits(magnitude);
+    std::fenv_t environment;
+    std::fegetenv(&environment);
+    const Digits d = ShownDigits(magnitude);
+    std::fesetenv(&environment);
+    return d;
+}
+
 }  // namespace
 
 std::string FormatNumber(double value) {
-    if (std::isnan(value)) return "NAN";
-    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-    if (value == 0) return "0";
+    // Decided on the bits: no floating-point instruction runs (see double_bits.h).
+    if (detail::IsNaNDouble(value)) return "NAN";
+    const bool negative = detail::HasSignBit(value);
+    if (detail::IsInfiniteDouble(value)) return negative ? "-INF" : "INF";
+    if (detail::IsZeroDouble(value)) return "0";
 
-    const Digits d = ShownDigits(std::fabs(value));
+    const Digits d = ShownDigitsUntouched(detail::Magnitude(value));
     const char separator = DecimalSeparator();
     std::string text;
     text.reserve(24);
-    if (value < 0) text += '-';
+    if (negative) text += '-';
 
     if (d.exponent >= -3 && d.exponent <= kShownDigits) {
         if (d.exponent <= 0) {

@@ -13,6 +13,7 @@ runtime=(
   librsvg2-bin            # renders the icons from their SVG at build time
   qt6-translations-l10n   # Qt's own texts (field menus, scroll buttons) in Russian
   xdg-utils               # hands the Help window's mail link to the mail program
+  libmpfr-dev             # the portable extended arithmetic (GNU MPFR), used off x86
 )
 
 test=(
@@ -31,6 +32,11 @@ test=(
 ci=(
   reuse appstream desktop-file-utils man-db
   build-essential debhelper dpkg-dev lintian
+  # the core cross-built for arm64 and run under qemu (.ci/core-cross adds
+  # the arm64 MPFR through multiarch)
+  g++-aarch64-linux-gnu qemu-user googletest
+  # the core's libFuzzer targets (.ci/fuzz)
+  clang libclang-rt-14-dev
 )
 
 purposes=("$@")

@@ -200,9 +200,10 @@ TEST(ParseNumber, LeavesTheCallersRoundingAndFlagsAlone) {
     EXPECT_EQ(ParseNumber(inexactInside), 3.0);
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
 
-    std::feraiseexcept(FE_UNDERFLOW);
+    std::feraiseexcept(FE_UNDERFLOW);  // some processors raise inexact with it
+    const int pending = std::fetestexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(ParseNumber(inexactInside), 3.0);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), FE_UNDERFLOW);
+    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), pending);
     calc::ResetArithmetic();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);

@@ -1,0 +1,13 @@
+#pragma once
+// Where the x87 unit exists, the fuzz targets run the core in both extended
+// formats, which must agree bit for bit.
+
+#include "calc/calc.h"
+#include "call_outcome.h"
+
+#if VENTAR_FUZZ_BOTH_FORMATS
+#include "calc/evaluate_expression.h"
+#include "calc/extended_mpfr.h"
+#include "calc/extended_x87.h"
+#include "calc/read_number.h"
+#endif
