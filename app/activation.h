@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Remembers the active window and its focused control while a modal window
 // is open, and gives both back when it closes.
 #pragma once

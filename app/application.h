@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: its title, and the display of every failure that
 // escapes an event handler.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error box: the program's title as caption, the stop icon, the failure's
 // message and one OK button.
 #pragma once

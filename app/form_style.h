@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The look that the forms share whatever Qt style draws them: group boxes
 // with their top line through the middle of the caption, and tabs as narrow
 // as their captions allow.

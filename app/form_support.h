@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every form of the program shares: its window font, labels that size
 // themselves to their text, captions that fit their controls, and its
 // designed place on the screen.

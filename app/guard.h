@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every handler is connected through Guarded(): a failure that escapes it is
 // shown by the application object and the program goes on. Exceptions must
 // never unwind through Qt's own frames.

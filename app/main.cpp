@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of Вентар: arithmetic and separator first, then the application
 // object, then the three windows; the run loop; the windows go in reverse.
 #include <QMessageBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What Ctrl+C in a message window puts on the clipboard, as Windows message
 // boxes do: caption, text and button captions between dividers.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain message dialog: the program's title as caption, the text, one OK.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Monitors as the windows see them: the one a window lies on, and where a
 // window goes to stand on another window's monitor.
 #pragma once

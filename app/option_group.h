@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The formula options of one box, behaving as the calculator's users expect:
 // only the selected option is a Tab stop (none while nothing is selected),
 // and the arrow keys move the selection round the box, wrapping at the ends.

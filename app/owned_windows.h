@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeps a modal window and the windows it blocks together, as owned windows
 // behave on the desktop the program was designed for: minimizing the modal
 // window minimizes the others with it, and restoring or activating one of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Designed text colours that stay readable on whatever background the
 // user's palette gives the window.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of the user's session as the program hears of it on Unix: SIGTERM
 // (logout, shutdown, `kill`), SIGHUP (the terminal went away) and SIGINT
 // (Ctrl+C). Each ends the run through the event loop, as the end of a logon

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The start-up steps that follow the application object's creation, and the
 // end of the run, shared by the program and its window tests.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the core against the C library, run by hand:
 //   build/bench/calc_bench
 // The portable (MPFR) path is measured from a build configured with

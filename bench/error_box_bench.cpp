@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // From the click on "Расчитать" to the error box on the screen, with a field
 // of a million characters: the box must not freeze the program while it lays
 // the message out. Qt's own message box with the same text is the reference.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The calculation core of Вентар: number texts, the twelve formulas and the
 // arithmetic errors. Standard C++ only; nothing here knows about windows.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: tests on a double made on its bits. A floating-point comparison
 // of a subnormal sets the SSE unit's denormal-operand flag, and the core
 // hands the caller's floating-point state back untouched.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: the extended format the core computes in, chosen when building.
 // Both implementations offer the same small set of operations, each rounded
 // once to the 80-bit extended format (64-bit significand, 15-bit exponent with

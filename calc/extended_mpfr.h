@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: extended values emulated with GNU MPFR, for processors without an
 // x87 unit. Each operation is rounded once to a 64-bit significand and, below
 // the normal range, once into the format's subnormals (mpfr_subnormalize

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: an extended value taken apart, the form in which the two
 // implementations of the extended format are built from tables and compared.
 #pragma once

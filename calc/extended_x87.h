@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: extended values on the x87 unit (the 80-bit long double of GCC and
 // Clang on x86). The fast path, and the reference for the portable one.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: powers of ten, each rounded to nearest in the extended format,
 // and the scaling by them. Kept as exact 64-bit significands and powers of two
 // so that no compiler or library rounding is involved.

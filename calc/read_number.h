@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Internal: ParseNumber written once over an extended format X (see
 // extended.h), so that both implementations run the very same steps.
 #pragma once

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Cross build for 64-bit ARM with Debian's g++-aarch64-linux-gnu; tests run
 # under qemu-user. MPFR and GMP come from Debian multiarch (libmpfr-dev:arm64).
 set(CMAKE_SYSTEM_NAME Linux)

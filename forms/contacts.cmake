@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The developer's details of the About and Help windows, written into a
 # header as C++ string literals, whatever characters they hold.
 

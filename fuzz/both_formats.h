@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the x87 unit exists, the fuzz targets run the core in both extended
 // formats, which must agree bit for bit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any quantity, option and row texts: the notice exactly when no formula is
 // chosen, otherwise a result text that reads back, or one of the core's errors.
 #include <fuzzer/FuzzedDataProvider.h>

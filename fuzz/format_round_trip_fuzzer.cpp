@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any finite double, written, read back and written again: after one round
 // the text no longer changes.
 #include <bit>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes, read under either separator: a finite double, or exactly one of
 // the two errors, the conversion error naming the whole text. A text with
 // neither separator reads the same under both.

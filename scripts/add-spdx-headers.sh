@@ -29,7 +29,7 @@ header() {
 
 style_of() {
   case $1 in
-    *.cpp | *.h | *.hpp | *.c) echo slashes ;;
+    *.cpp | *.h | *.hpp | *.c | *.h.in) echo slashes ;;
     *.sh | *.py | *.cmake | */CMakeLists.txt | CMakeLists.txt | .gitignore | */.gitignore | \
       *.desktop | .ci/* | debian/rules | debian/control | debian/*.install | debian/*.docs | \
       debian/*.manpages | debian/*.lintian-overrides | debian/source/lintian-overrides | \
@@ -48,6 +48,8 @@ main() {
       LICENSE | LICENSES/* | .reuse/* | *.license) continue ;;
       # In .reuse/dep5: pictures, and Debian files whose format has no comments.
       *.png | *.xpm | debian/changelog | debian/copyright | debian/source/format) continue ;;
+      # Also there: fuzzing seeds and a settings file, read byte for byte.
+      fuzz/corpus/* | tests/ui/qt6ct/*) continue ;;
     esac
     [ -f "$file" ] || continue
     [ -e "$file.license" ] && continue

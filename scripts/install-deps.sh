@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that a purpose needs, asking apt-get only for
 # those that are missing:
 #   runtime  building and running the program (scripts/run.sh)

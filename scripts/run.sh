@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the calculator (incrementally, in build/) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures of what the user sees: starts the real program under Xvfb with a
 # window manager (openbox), drives it with real clicks and keys, and writes
 # PNGs of each tab with a computed result, the open menu, the notice, an

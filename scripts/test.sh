@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds everything (incrementally, in build/) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."

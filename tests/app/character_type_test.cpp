@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without a UTF-8 locale the character type alone becomes C.UTF-8; the
 // numeric locale, and with it the decimal separator, stays the user's.
 #include <gtest/gtest.h>

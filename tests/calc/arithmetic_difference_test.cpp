@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the x87 unit exists, its extended arithmetic and the MPFR emulation
 // must agree bit for bit: on every operation, on number texts and on the
 // formulas. A longer run by hand:

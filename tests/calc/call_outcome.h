@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What one call of the core gave, in a form that two runs can compare exactly.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // ParseNumber, EvaluateFormula and FormatNumber hand the caller's floating-
 // point state back exactly as they found it: exception flags, rounding,
 // masks, and on x86 the x87 control word and the SSE control register. Their

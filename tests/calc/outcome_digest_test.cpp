@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The outcomes of a fixed set of random cases, folded into one digest that
 // every processor and both extended formats must reproduce: the texts read,
 // the texts written and the formulas evaluated are the same everywhere.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Random inputs of every kind the core sees, from a fixed seed. Only the raw
 // output of mt19937_64 is used (std distributions differ between libraries),

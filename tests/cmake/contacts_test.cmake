@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The contact details reach the program exactly as configured, whatever
 # characters they hold, and configuring with the placeholders warns.
 # Run: cmake -DSOURCE=<source dir> -DWORK=<scratch dir> -DCXX=<compiler> -P contacts_test.cmake

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Asks an X window to close, as a window manager's close box does
 (a WM_DELETE_WINDOW client message)."""
 import sys

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Another program's window: maps one top-level window, prints its id, and
 keeps it until the program is ended."""
 from Xlib import display

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Splits the X screen into two monitors side by side (RandR 1.5), as a
 wide desktop across two displays looks to programs."""
 from Xlib import display

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a fresh X server (Xvfb) under the openbox window manager,
 # as a desktop session would. With --two-monitors the screen is 2048 x 768,
 # split into two monitors side by side; otherwise it is 1280 x 1024.

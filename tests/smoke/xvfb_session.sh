@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs inside an X session with a window manager: starts the real program
 # with no locale configured, checks its window and ends it the ways a user
 # and a session do. Prints one line per check; on failure, the reason and the

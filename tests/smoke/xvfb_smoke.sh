@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real binary on a real X server (Xvfb under openbox), and where it cannot
 # start. Prints one line per check; on failure, the reason and the program's
 # stderr. Leaves no files behind.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The error box: every message readable whole, on the screen, and a huge one
 // shown at once by its start and end while Ctrl+C copies all of it.
 #include <QClipboard>

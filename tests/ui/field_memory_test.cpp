@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pasting and clearing a huge text again and again must not keep eating
 // memory through the fields' undo history.
 #include <QClipboard>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Walks every widget of every window and checks what the user reads: whole
 // captions, superscripts right after their letter, group box lines that no
 // control touches, one font family. Run under several Qt styles.

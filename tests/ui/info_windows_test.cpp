@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About and Help windows: opened from the menu, modal, closed every way
 // but Escape, and the Help window's e-mail link.
 #include <QAction>

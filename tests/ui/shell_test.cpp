@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application shell: start-up state, main window frame and menu, the
 // notice dialog and the error box.
 #include <QAction>

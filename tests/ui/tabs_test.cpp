@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four calculator tabs, driven with real mouse and key events.
 #include <QGroupBox>
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers for the window tests: the program's application object, and a
 // watcher that deals with modal windows from inside their own event loop,
 // so that no test ever waits for a click.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows under a real window manager (openbox on Xvfb, two monitors of
 // 1024 x 768 side by side): where the information windows and the notice
 // open, a minimized modal window, and the e-mail link's road to xdg-open.
