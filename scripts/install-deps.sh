@@ -33,6 +33,8 @@ test=(
 )
 
 ci=(
+  # the licence check and the package build read the tracked files from git
+  git
   reuse appstream desktop-file-utils man-db
   build-essential debhelper dpkg-dev lintian
   # the core cross-built for arm64 and run under qemu (.ci/core-cross adds
