@@ -6,16 +6,15 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextLayout>
 #include <cmath>
 
+#include "app/centring.h"
 #include "app/message_copy.h"
 
 namespace {
@@ -104,8 +103,8 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* paren
     message_->setObjectName("Message");
     message_->setAccessibleName(ShortenedMessage(text));  // read out by screen readers
     message_->setFont(font());
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    auto* centring = new TCentredOnActiveMonitor(this);
+    const int screenWidth = centring->Area().width();
     const int widest = std::max(100, std::min(kWidestLine, screenWidth / 2));
     const QSize oneLine = message_->LaidOutSize(QWIDGETSIZE_MAX / 2);
     const int width = std::min(oneLine.width(), widest);
@@ -126,6 +125,8 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* paren
     column->addLayout(row);
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    centring->Centre();
 
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
     connect(copy, &QShortcut::activated, this,

@@ -4,16 +4,14 @@
 #include "app/message_dialog.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include "app/activation.h"
 #include "app/application.h"
+#include "app/centring.h"
 #include "app/message_copy.h"
 
 namespace {
@@ -33,14 +31,6 @@ DialogUnits MeasureUnits(const QFont& font) {
     return {metrics.horizontalAdvance(letters) / 52, metrics.height()};
 }
 
-// The screen of the window that is active now, else the primary one.
-QScreen* ActiveScreen() {
-    if (QWidget* active = QApplication::activeWindow()) {
-        if (QScreen* screen = active->screen()) return screen;
-    }
-    return QGuiApplication::primaryScreen();
-}
-
 }  // namespace
 
 TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWidget* parent)
@@ -53,8 +43,8 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWid
     setFont(QApplication::font("QMessageBox"));
 
     const DialogUnits units = MeasureUnits(font());
-    QScreen* screen = ActiveScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    auto* centring = new TCentredOnActiveMonitor(this);
+    const QRect area = centring->Area();
 
     message_ = new QLabel(this);
     message_->setObjectName("Message");
@@ -79,38 +69,12 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWid
     ok_->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10),
                      buttonWidth, buttonHeight);
     setFixedSize(clientWidth, clientHeight);
-    screenArea_ = area;
-    CenterOnScreen();
+    centring->Centre();
 
     // The dialog sees Ctrl+C before its button does; Ctrl with other
     // modifiers is a different sequence and does nothing.
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
     connect(copy, &QShortcut::activated, this, &TMessageDialog::CopyToClipboard);
-}
-
-// Centred by its outer size, frame included.
-void TMessageDialog::CenterOnScreen() {
-    const QSize outer = frameGeometry().size();
-    centredFor_ = outer;
-    move(screenArea_.x() + std::max(0, (screenArea_.width() - outer.width()) / 2),
-         screenArea_.y() + std::max(0, (screenArea_.height() - outer.height()) / 2));
-}
-
-bool TMessageDialog::event(QEvent* event) {
-    const bool handled = QDialog::event(event);
-    // A window manager adds its frame only after the dialog is shown; the
-    // first move or resize that reveals a new outer size centres it again.
-    // The user's own moves keep the size and are left alone.
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (isVisible() && frameGeometry().size() != centredFor_) CenterOnScreen();
-            break;
-        default:
-            break;
-    }
-    return handled;
 }
 
 QString TMessageDialog::ClipboardText() const {

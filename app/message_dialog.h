@@ -20,15 +20,9 @@ public:
     // dividers, each line ended by CR LF.
     QString ClipboardText() const;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
-    void CenterOnScreen();
     void CopyToClipboard();
 
-    QRect screenArea_;
-    QSize centredFor_;  // the outer size the dialog was last centred by
     QString text_;
     QLabel* message_;
     QPushButton* ok_;

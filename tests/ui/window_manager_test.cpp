@@ -185,18 +185,23 @@ private slots:
         }
     }
 
-    void noticeIsCentredByItsFrame_data() {
+    // The notice and the error box, on the active window's monitor.
+    void messagesAreCentredByTheirFrame_data() {
+        QTest::addColumn<QString>("what");
         QTest::addColumn<QPoint>("main");
         QTest::addColumn<QPoint>("centre");
-        QTest::newRow("main window on the left") << kMainOnLeft << QPoint(512, 384);
-        QTest::newRow("main window on the right") << kMainOnRight << QPoint(1024 + 512, 384);
+        for (const char* what : {"notice", "error"}) {
+            QTest::addRow("%s, main window on the left", what) << what << kMainOnLeft << QPoint(512, 384);
+            QTest::addRow("%s, main window on the right", what) << what << kMainOnRight << QPoint(1024 + 512, 384);
+        }
     }
-    void noticeIsCentredByItsFrame() {
+    void messagesAreCentredByTheirFrame() {
+        QFETCH(QString, what);
         QFETCH(QPoint, main);
         QFETCH(QPoint, centre);
         QVERIFY(MainWindowAt(main));
         QRect frame;
-        QVERIFY(Open("notice", [&](QWidget* dialog) {
+        QVERIFY(Open(what, [&](QWidget* dialog) {
             // Settled: recentred once the frame was known.
             (void)SettledFrameOnX(dialog);
             QTest::qWait(100);
@@ -222,7 +227,10 @@ private slots:
         QVERIFY(MainWindowAt(kMainOnLeft));
         bool mainMinimized = false, modalBack = false, modalActiveOnX = false, mainRestored = false;
         QVERIFY(Open(what, [&](QWidget* modal) {
+            // Managed and active on the X side too: a window manager ignores
+            // an iconify request for a window it has not taken over yet.
             if (!QTest::qWaitForWindowActive(modal)) return;
+            if (!QTest::qWaitFor([modal] { return ActiveOnX() == modal; }, 5000)) return;
             Xdotool({"windowminimize", Id(modal)});
             mainMinimized = QTest::qWaitFor([] { return Form1->isMinimized() && IconicOnX(Form1); }, 5000);
             Xdotool({"windowactivate", Id(Form1)});
