@@ -3,19 +3,15 @@
 
 #include "app/error_box.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextLayout>
 #include <cmath>
 
-#include "app/centring.h"
-#include "app/message_copy.h"
 
 namespace {
 
@@ -83,14 +79,7 @@ void TWrappedText::paintEvent(QPaintEvent*) {
 }
 
 TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      text_(text) {
-    setObjectName("ErrorBox");
-    setWindowTitle(caption);
-    setWindowModality(Qt::ApplicationModal);
-    setFont(QApplication::font("QMessageBox"));
-
+    : TMessageWindow("ErrorBox", caption, text, parent) {
     auto* icon = new QLabel(this);
     icon->setObjectName("Icon");
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -99,22 +88,19 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* paren
 
     // A very long message is laid out only in part, so that the box opens at
     // once; Ctrl+C still copies all of it.
-    message_ = new TWrappedText(ShortenedMessage(text), this);
+    const QString shown = ShortenedMessage(text);
+    message_ = new TWrappedText(shown, this);
     message_->setObjectName("Message");
-    message_->setAccessibleName(ShortenedMessage(text));  // read out by screen readers
+    message_->setAccessibleName(shown);  // read out by screen readers
     message_->setFont(font());
-    auto* centring = new TCentredOnActiveMonitor(this);
-    const int screenWidth = centring->Area().width();
-    const int widest = std::max(100, std::min(kWidestLine, screenWidth / 2));
+    const int widest = std::max(100, std::min(kWidestLine, MonitorArea().width() / 2));
     const QSize oneLine = message_->LaidOutSize(QWIDGETSIZE_MAX / 2);
     const int width = std::min(oneLine.width(), widest);
     message_->setFixedSize(QSize(width, message_->LaidOutSize(width).height()).expandedTo({1, 1}));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    ok_ = buttons->button(QDialogButtonBox::Ok);
-    ok_->setObjectName("OK");
-    ok_->setDefault(true);
+    SetOkButton(buttons->button(QDialogButtonBox::Ok));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* row = new QHBoxLayout;
@@ -126,13 +112,7 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, QWidget* paren
     column->addWidget(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    centring->Centre();
-
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    connect(copy, &QShortcut::activated, this,
-            [this] { CopyMessageToClipboard(windowTitle(), text_, {ok_->text()}); });
+    CentreOnMonitor();
 }
 
-QString TErrorBox::ShownText() const { return ShortenedMessage(text_); }
-
-QString TErrorBox::ClipboardText() const { return MessageClipboardText(windowTitle(), text_, {ok_->text()}); }
+QString TErrorBox::ShownText() const { return ShortenedMessage(Text()); }

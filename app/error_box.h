@@ -5,11 +5,10 @@
 // message and one OK button.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QWidget>
 
-class QPushButton;
+#include "app/message_window.h"
 
 // A plain text broken into lines no wider than the widget, between words
 // where it can and inside a word that is wider than a line.
@@ -30,23 +29,18 @@ private:
     QString text_;
 };
 
-class TErrorBox : public QDialog {
+class TErrorBox : public TMessageWindow {
     Q_OBJECT
 
 public:
     TErrorBox(const QString& caption, const QString& text, QWidget* parent = nullptr);
 
-    // The whole message, as Ctrl+C copies it.
-    QString Text() const { return text_; }
     // What the box shows: the whole message, or for a very long one its
     // start and end with "…" between.
     QString ShownText() const;
-    QString ClipboardText() const;
 
 private:
-    QString text_;
     TWrappedText* message_;
-    QPushButton* ok_;
 };
 
 // Longest message shown whole; a longer one shows its start and end.

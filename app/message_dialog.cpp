@@ -7,12 +7,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 #include "app/activation.h"
 #include "app/application.h"
-#include "app/centring.h"
-#include "app/message_copy.h"
 
 namespace {
 
@@ -34,17 +31,9 @@ DialogUnits MeasureUnits(const QFont& font) {
 }  // namespace
 
 TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      text_(text) {
-    setObjectName("MessageDialog");
-    setWindowTitle(caption);
-    setWindowModality(Qt::ApplicationModal);
-    setFont(QApplication::font("QMessageBox"));
-
+    : TMessageWindow("MessageDialog", caption, text, parent) {
     const DialogUnits units = MeasureUnits(font());
-    auto* centring = new TCentredOnActiveMonitor(this);
-    const QRect area = centring->Area();
+    const QRect area = MonitorArea();
 
     message_ = new QLabel(this);
     message_->setObjectName("Message");
@@ -54,10 +43,9 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWid
     const QRect textBox = QFontMetrics(font()).boundingRect(
         QRect(0, 0, area.width() / 2, 0), Qt::TextWordWrap | Qt::TextExpandTabs, text);
 
-    ok_ = new QPushButton("OK", this);
-    ok_->setObjectName("OK");
-    ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    auto* ok = new QPushButton("OK", this);
+    SetOkButton(ok);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     const int buttonWidth = std::max(units.X(50), QFontMetrics(font()).horizontalAdvance("OK") + 8);
     const int buttonHeight = units.Y(14);
 
@@ -66,22 +54,11 @@ TMessageDialog::TMessageDialog(const QString& caption, const QString& text, QWid
     const int clientWidth = std::max(textBox.width(), buttonWidth) + 2 * marginX;
     const int clientHeight = marginY + textBox.height() + units.Y(10) + buttonHeight + marginY;
     message_->setGeometry(marginX, marginY, textBox.width(), textBox.height());
-    ok_->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10),
-                     buttonWidth, buttonHeight);
+    ok->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10),
+                    buttonWidth, buttonHeight);
     setFixedSize(clientWidth, clientHeight);
-    centring->Centre();
-
-    // The dialog sees Ctrl+C before its button does; Ctrl with other
-    // modifiers is a different sequence and does nothing.
-    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    connect(copy, &QShortcut::activated, this, &TMessageDialog::CopyToClipboard);
+    CentreOnMonitor();
 }
-
-QString TMessageDialog::ClipboardText() const {
-    return MessageClipboardText(windowTitle(), text_, {ok_->text()});
-}
-
-void TMessageDialog::CopyToClipboard() { CopyMessageToClipboard(windowTitle(), text_, {ok_->text()}); }
 
 void ShowNotice(const QString& text) {
     TActivationKeeper keeper;
