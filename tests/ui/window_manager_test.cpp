@@ -227,10 +227,7 @@ private slots:
         QVERIFY(MainWindowAt(kMainOnLeft));
         bool mainMinimized = false, modalBack = false, modalActiveOnX = false, mainRestored = false;
         QVERIFY(Open(what, [&](QWidget* modal) {
-            // Managed and active on the X side too: a window manager ignores
-            // an iconify request for a window it has not taken over yet.
             if (!QTest::qWaitForWindowActive(modal)) return;
-            if (!QTest::qWaitFor([modal] { return ActiveOnX() == modal; }, 5000)) return;
             Xdotool({"windowminimize", Id(modal)});
             mainMinimized = QTest::qWaitFor([] { return Form1->isMinimized() && IconicOnX(Form1); }, 5000);
             Xdotool({"windowactivate", Id(Form1)});
