@@ -13,4 +13,8 @@ cmake --build build -j"$(nproc)"
 # Window tests draw offscreen unless a display is asked for explicitly.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd build
-ctest --output-on-failure
+ctest --output-on-failure --label-exclude x11
+# The tests under a real window manager (label x11) depend on the order in
+# which openbox and Qt see an iconify request; one in ten or so runs misses
+# it. They get a second and third try rather than turning CI red by chance.
+ctest --output-on-failure --label-regex x11 --repeat until-pass:3
