@@ -4,53 +4,18 @@
 #include "app/application.h"
 
 #include <QEvent>
-#include <QWidget>
 
-#include "app/activation.h"
-#include "app/error_box.h"
 #include "calc/calc.h"
-
-namespace {
-
-std::string_view MessageOf(const std::exception& failure) {
-    // The core's messages may hold any bytes (a NUL typed into a field too).
-    if (const auto* own = dynamic_cast<const calc::Exception*>(&failure)) return own->Message();
-    return failure.what();
-}
-
-}  // namespace
-
-QString FailureText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+#include "widgets/failure.h"
+#include "widgets/message_window.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 TApplication* TApplication::Instance() { return static_cast<TApplication*>(QCoreApplication::instance()); }
 
-void TApplication::HandleFailure(const std::exception& failure) {
-    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    if (dynamic_cast<const calc::EAbort*>(&failure)) return;
-    ShowFailure(failure);
-}
+QString TApplication::Title() const { return MessageCaption(); }
 
-void TApplication::ShowFailure(const std::exception& failure) {
-    TActivationKeeper keeper;
-    TErrorBox box(title_, FailureText(MessageOf(failure)));
-    box.exec();
-}
-
-void TApplication::HandleCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& failure) {
-        HandleFailure(failure);
-    } catch (...) {
-        HandleFailure(calc::Exception("Unknown failure"));
-    }
-}
+void TApplication::SetTitle(const QString& title) { SetMessageCaption(title); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

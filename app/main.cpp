@@ -16,7 +16,8 @@
 #include "app/session_end.h"
 #include "app/startup.h"
 #include "calc/calc.h"
-#include "forms/Unit1.h"
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
 
 namespace {
 
@@ -93,15 +94,15 @@ int main(int argc, char** argv) {
     PrepareApplication(application);
     TSessionEnd sessionEnd;
     try {
-        CreateForms();
+        CreateProgramWindows();
     } catch (const std::exception& failure) {
         ReportStartupFailure(failure);
         return 1;
     }
 
-    Form1->show();
+    MainWindow()->show();
     const int exitCode = application.exec();
 
-    DestroyForms();
+    DestroyProgramWindows();
     return exitCode;
 }

@@ -19,7 +19,8 @@
 #include "app/application.h"
 #include "app/startup.h"
 #include "calc/calc.h"
-#include "forms/Unit1.h"
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ double SecondsUntilPainted(const std::function<void()>& open) {
 }
 
 void BM_ClickToErrorBox(benchmark::State& state) {
-    auto* form = Form1;
+    auto* form = MainWindow();
     form->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
     form->findChild<QLineEdit*>("Edit1")->setText(kHugeField);
     form->findChild<QLineEdit*>("Edit2")->setText("1");
@@ -89,11 +90,11 @@ int main(int argc, char** argv) {
     TApplication application(qtArgc, argv);
     application.setQuitOnLastWindowClosed(false);
     PrepareApplication(application);
-    CreateForms();
-    Form1->show();
+    CreateProgramWindows();
+    MainWindow()->show();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    DestroyForms();
+    DestroyProgramWindows();
     return 0;
 }

@@ -49,7 +49,7 @@ main() {
       # In .reuse/dep5: pictures, and Debian files whose format has no comments.
       *.png | *.xpm | debian/changelog | debian/copyright | debian/source/format) continue ;;
       # Also there: fuzzing seeds and a settings file, read byte for byte.
-      fuzz/corpus/* | tests/ui/qt6ct/*) continue ;;
+      fuzz/corpus/* | tests/forms/qt6ct/*) continue ;;
     esac
     [ -f "$file" ] || continue
     [ -e "$file.license" ] && continue

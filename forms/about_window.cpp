@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "forms/about_window.h"
+
+#include "forms/contacts.h"
+#include "ui_about_window.h"
+#include "widgets/failure_guard.h"
+#include "widgets/form_look.h"
+
+TAboutWindow::TAboutWindow(QWidget* parent)
+    : TInformationWindow(parent), ui_(std::make_unique<Ui::TAboutWindow>()) {
+    ui_->setupUi(this);
+    ui_->Label4->setText(ui_->Label4->text() + QString::fromUtf8(kDeveloperName));
+    ApplyFormLook(this);
+    connect(ui_->Button1, &QPushButton::clicked, this, Guarded([this] { CloseRequest(); }));
+}
+
+TAboutWindow::~TAboutWindow() = default;

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Help window: what the program is, and how to reach its developer.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+#include "widgets/information_window.h"
+
+namespace Ui {
+class THelpWindow;
+}
+
+// "mailto:" followed by the address as its path alone, so that nothing in
+// it can add a subject, recipients or a body to the message.
+QUrl MailUrl(const QString& address);
+
+class THelpWindow : public TInformationWindow {
+    Q_OBJECT
+
+public:
+    explicit THelpWindow(QWidget* parent = nullptr);
+    ~THelpWindow() override;
+
+    // The e-mail link: hands the contact address to the mail program.
+    void OpenContactMail();
+
+    // The mail URL of the configured contact address.
+    static QUrl ContactUrl();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::THelpWindow> ui_;
+    bool linkPressed_ = false;
+};

@@ -1,0 +1,269 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The application shell: start-up state, main window frame and menu, the
+// notice dialog and the error box.
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "widgets/error_box.h"
+#include "widgets/failure_guard.h"
+#include "widgets/notice.h"
+#include "forms/main_window.h"
+#include "forms/about_window.h"
+#include "forms/help_window.h"
+#include "forms/program_windows.h"
+#include "support/window_test_support.h"
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        MainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    }
+
+    void startsWithOnlyTheMainWindowVisible() {
+        QList<QWidget*> visible;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) visible << w;
+        }
+        QCOMPARE(visible, QList<QWidget*>{MainWindow()});
+        QVERIFY(AboutWindow() && !AboutWindow()->isVisible());
+        QVERIFY(HelpWindow() && !HelpWindow()->isVisible());
+        QCOMPARE(TApplication::Instance()->Title(), QString("Вентар"));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    void mainWindowFrameAsDesigned() {
+        QCOMPARE(MainWindow()->windowTitle(), QString("Вентар   0.1"));
+        QCOMPARE(MainWindow()->pos(), QPoint(141, 364));
+        QCOMPARE(MainWindow()->centralWidget()->size(), QSize(298, 200));
+        const Qt::WindowFlags flags = MainWindow()->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(MainWindow()->minimumWidth() <= 298);
+    }
+
+    // Tools and accessibility find the windows by these names.
+    void windowsCarryTheirObjectNames() {
+        QCOMPARE(MainWindow()->objectName(), QString("Form1"));
+        QCOMPARE(AboutWindow()->objectName(), QString("Form3"));
+        QCOMPARE(HelpWindow()->objectName(), QString("Form4"));
+        QCOMPARE(QString(MainWindow()->metaObject()->className()), QString("TMainWindow"));
+        QCOMPARE(QString(AboutWindow()->metaObject()->className()), QString("TAboutWindow"));
+        QCOMPARE(QString(HelpWindow()->metaObject()->className()), QString("THelpWindow"));
+    }
+
+    // A desktop's global menu would take "Меню" out of the window.
+    void menuBarStaysInTheWindow() {
+        auto* bar = MainWindow()->findChild<QMenuBar*>("MainMenu1");
+        QVERIFY(bar);
+        QVERIFY(!bar->isNativeMenuBar());
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->geometry().bottom() < MainWindow()->centralWidget()->geometry().top());
+    }
+
+    void menuHoldsItsFourItemsWithoutShortcuts() {
+        auto* bar = MainWindow()->findChild<QMenuBar*>("MainMenu1");
+        QVERIFY(bar);
+        QCOMPARE(bar->actions().size(), 1);
+        QCOMPARE(bar->actions()[0]->text(), QString("Меню"));
+        auto* menu = MainWindow()->findChild<QMenu*>("N1");
+        QVERIFY(menu);
+        QStringList items;
+        for (QAction* action : menu->actions()) {
+            items << (action->isSeparator() ? "-" : action->text());
+            QVERIFY(action->shortcut().isEmpty());
+            QVERIFY(!action->text().contains('&'));
+        }
+        QCOMPARE(items, (QStringList{"О программе", "Справка", "-", "Выход"}));
+    }
+
+    void noticeShowsCaptionTextAndOneButton() {
+        QString caption, text;
+        QStringList buttons;
+        bool hasIcon = true;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            caption = dialog->windowTitle();
+            text = dialog->findChild<QLabel*>("Message")->text();
+            for (auto* b : dialog->findChildren<QPushButton*>()) buttons << b->text();
+            hasIcon = false;
+            for (auto* l : dialog->findChildren<QLabel*>()) hasIcon |= !l->pixmap().isNull();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        ShowNotice("Выберите формулу для расчета!");
+        QVERIFY(watcher.Seen());
+        QCOMPARE(caption, QString("Вентар"));
+        QCOMPARE(text, QString("Выберите формулу для расчета!"));
+        QCOMPARE(buttons, QStringList{"OK"});
+        QVERIFY(!hasIcon);
+    }
+
+    void noticeClosesEveryWay_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Enter") << 0;
+        QTest::newRow("Escape") << 1;
+        QTest::newRow("button click") << 2;
+        QTest::newRow("close request") << 3;
+        QTest::newRow("Space on the button") << 4;
+    }
+    void noticeClosesEveryWay() {
+        QFETCH(int, way);
+        QPointer<QWidget> shown;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            shown = dialog;
+            auto* ok = dialog->findChild<QPushButton*>("OK");
+            switch (way) {
+                case 0: QTest::keyClick(dialog, Qt::Key_Return); break;
+                case 1: QTest::keyClick(dialog, Qt::Key_Escape); break;
+                case 2: QTest::mouseClick(ok, Qt::LeftButton); break;
+                case 3: dialog->close(); break;
+                case 4: QTest::keyClick(ok, Qt::Key_Space); break;
+            }
+        });
+        ShowNotice("x");
+        QVERIFY(watcher.Seen());
+        QVERIFY(shown.isNull());  // closed and destroyed
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainWindow()));
+    }
+
+    void noticeSizedAndCentred() {
+        QRect geometry;
+        QRect buttonRect, textRect;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            geometry = dialog->frameGeometry();
+            buttonRect = dialog->findChild<QPushButton*>("OK")->geometry();
+            textRect = dialog->findChild<QLabel*>("Message")->geometry();
+            dialog->close();
+        });
+        ShowNotice("Выберите формулу для расчета!");
+        QVERIFY(watcher.Seen());
+        const QRect screen = MainWindow()->screen()->geometry();
+        QVERIFY(qAbs(geometry.center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(geometry.center().y() - screen.center().y()) <= 1);
+        QVERIFY(textRect.bottom() < buttonRect.top());
+        QVERIFY(qAbs(buttonRect.center().x() - textRect.center().x()) <= 1);
+        QVERIFY(textRect.width() > 0 && textRect.height() > 0);
+    }
+
+    void ctrlCCopiesTheSevenLines() {
+        QGuiApplication::clipboard()->clear();
+        bool stillOpen = false;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            QTest::keyClick(dialog->findChild<QPushButton*>("OK"), Qt::Key_C, Qt::ControlModifier);
+            stillOpen = dialog->isVisible();
+            // Ctrl+Shift+C is another key and copies nothing more.
+            dialog->close();
+        });
+        ShowNotice("Выберите формулу для расчета!");
+        QVERIFY(watcher.Seen());
+        QVERIFY(stillOpen);
+        const QString divider(27, '-');
+        const QString expected = divider + "\r\nВентар\r\n" + divider +
+                                 "\r\nВыберите формулу для расчета!\r\n" + divider + "\r\nOK   \r\n" +
+                                 divider + "\r\n";
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    }
+
+    void failureTextAppendsAPeriodAfterLettersOnly_data() {
+        QTest::addColumn<QByteArray>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << QByteArray("Floating point division by zero")
+                                << "Floating point division by zero.";
+        QTest::newRow("quote of a typed text") << QByteArray("'abc' is not a valid floating point value")
+                                               << "'abc' is not a valid floating point value.";
+        QTest::newRow("period") << QByteArray("Done.") << "Done.";
+        QTest::newRow("exclamation") << QByteArray("Stop!") << "Stop!";
+        QTest::newRow("parenthesis") << QByteArray("(x)") << "(x)";
+        QTest::newRow("hyphen") << QByteArray("a-") << "a-";
+        QTest::newRow("space") << QByteArray("a ") << "a ";
+        QTest::newRow("question mark") << QByteArray("Why?") << "Why?.";
+        QTest::newRow("digit") << QByteArray("1") << "1.";
+        QTest::newRow("slash") << QByteArray("a/") << "a/.";
+        QTest::newRow("cyrillic") << QByteArray("Ошибка") << "Ошибка.";
+        QTest::newRow("empty") << QByteArray("") << "";
+    }
+    void failureTextAppendsAPeriodAfterLettersOnly() {
+        QFETCH(QByteArray, message);
+        QFETCH(QString, shown);
+        QCOMPARE(FailureText(std::string_view(message.constData(), message.size())), shown);
+    }
+
+    void failureInAHandlerShowsTheErrorBoxAndTheRunGoesOn() {
+        QString caption, text;
+        bool icon = false;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            auto* box = qobject_cast<TErrorBox*>(dialog);
+            QVERIFY(box);
+            caption = box->windowTitle();
+            text = box->Text();
+            auto* picture = box->findChild<QLabel*>("Icon");
+            icon = picture && !picture->pixmap().isNull();
+            QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        bool afterThrow = false;
+        Guarded([&] {
+            calc::EvaluateFormula(calc::qtCurrent, 1, "5", "0", "");
+            afterThrow = true;
+        })();
+        QVERIFY(watcher.Seen());
+        QVERIFY(!afterThrow);
+        QCOMPARE(caption, QString("Вентар"));
+        QCOMPARE(text, QString("Floating point division by zero."));
+        QVERIFY(icon);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainWindow()));
+    }
+
+    void typedMarkupIsShownLiterally() {
+        QString text;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            text = qobject_cast<TErrorBox*>(dialog)->ShownText();
+            dialog->close();
+        });
+        Guarded([] { calc::ParseNumber("<b>x</b><img src=a>"); })();
+        QVERIFY(watcher.Seen());
+        QCOMPARE(text, QString("'<b>x</b><img src=a>' is not a valid floating point value."));
+    }
+
+    void abortShowsNothing() {
+        ModalWatcher watcher([](QWidget* dialog) { dialog->close(); }, 300);
+        bool ranOn = false;
+        Guarded([] { throw calc::EAbort(); })();
+        ranOn = true;
+        QTest::qWait(50);
+        QVERIFY(ranOn);
+        QVERIFY(!watcher.Seen());
+    }
+
+    void localeChangeReloadsTheSeparator() {
+        const QByteArray saved = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "ru_RU.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(TApplication::Instance(), &change);
+        const char reloaded = calc::DecimalSeparator();
+        qputenv("LC_ALL", saved);
+        calc::SetDecimalSeparator('.');
+        QCOMPARE(reloaded, ',');
+    }
+
+    void exitItemClosesTheMainWindow() {
+        QAction* exit = MainWindow()->findChild<QAction*>("N5");
+        QVERIFY(exit);
+        exit->trigger();
+        QVERIFY(!MainWindow()->isVisible());
+        MainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    }
+};
+
+VENTAR_UI_TEST_MAIN(ShellTest)
+#include "shell_test.moc"

@@ -1,0 +1,313 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The windows under a real window manager (openbox on Xvfb, two monitors of
+// 1024 x 768 side by side): where the information windows and the notice
+// open, a minimized modal window, and the e-mail link's road to xdg-open.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "widgets/failure_guard.h"
+#include "widgets/notice.h"
+#include "forms/main_window.h"
+#include "forms/about_window.h"
+#include "forms/help_window.h"
+#include "forms/program_windows.h"
+#include "support/window_test_support.h"
+
+namespace {
+
+// Asks the window manager through xdotool, as a taskbar or a pager would.
+bool Xdotool(const QStringList& arguments) {
+    return QProcess::execute("xdotool", arguments) == 0;
+}
+
+QString Id(QWidget* window) { return QString::number(window->winId()); }
+
+QWidget* ActiveOnX() {
+    QProcess xdotool;
+    xdotool.start("xdotool", {"getactivewindow"});
+    xdotool.waitForFinished();
+    const WId id = xdotool.readAllStandardOutput().trimmed().toULongLong();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->internalWinId() == id) return window;
+    }
+    return nullptr;
+}
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The outer frame as the window manager has drawn it: the client area's
+// place on the screen and the frame's extents (_NET_FRAME_EXTENTS).
+QRect FrameOnX(QWidget* window) {
+    const QString info = Run("xwininfo", {"-id", Id(window)});
+    const QString extents = Run("xprop", {"-id", Id(window), "_NET_FRAME_EXTENTS"});
+    auto number = [&info](const QString& label) {
+        const QRegularExpression pattern(label + ":\\s*(-?\\d+)");
+        return pattern.match(info).captured(1).toInt();
+    };
+    const QRegularExpressionMatch sides =
+        QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(extents);
+    if (!info.contains("IsViewable") || !sides.hasMatch()) return {};
+    const int left = sides.captured(1).toInt(), right = sides.captured(2).toInt();
+    const int top = sides.captured(3).toInt(), bottom = sides.captured(4).toInt();
+    return QRect(number("Absolute upper-left X") - left, number("Absolute upper-left Y") - top,
+                 number("Width") + left + right, number("Height") + top + bottom);
+}
+
+// Waits until the window manager has framed the window and the frame stands
+// still; returns it.
+QRect SettledFrameOnX(QWidget* window) {
+    QRect last;
+    QRect now;
+    (void)QTest::qWaitFor([&] {
+        now = FrameOnX(window);
+        const bool settled = now.isValid() && now == last;
+        last = now;
+        if (!settled) QTest::qWait(30);
+        return settled;
+    }, 5000);
+    return now;
+}
+
+// Whether the window manager has minimized the window (ICCCM WM_STATE).
+bool IconicOnX(QWidget* window) {
+    QProcess xprop;
+    xprop.start("xprop", {"-id", Id(window), "WM_STATE"});
+    xprop.waitForFinished();
+    return xprop.readAllStandardOutput().contains("Iconic");
+}
+
+const QPoint kMainOnLeft(141, 364);
+const QPoint kMainOnRight(1024 + 141, 364);
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+    // Shows the main window at `place` and waits until it is active.
+    static bool MainWindowAt(const QPoint& place) {
+        MainWindow()->move(place);
+        MainWindow()->showNormal();
+        MainWindow()->raise();
+        MainWindow()->activateWindow();
+        return QTest::qWaitFor([&] { return MainWindow()->isActiveWindow() && MainWindow()->pos() == place; }, 5000);
+    }
+
+    // Opens `what` ("N3", "N4", "notice", "error") from the main window;
+    // `inside` runs while it is open, and the window is closed after.
+    static bool Open(const QString& what, const std::function<void(QWidget*)>& inside) {
+        ModalWatcher watcher([&](QWidget* window) {
+            inside(window);
+            if (auto* form = qobject_cast<TInformationWindow*>(window)) {
+                form->CloseRequest();
+            } else {
+                window->close();
+            }
+        });
+        if (what == "notice") {
+            ShowNotice("Выберите формулу для расчета!");
+        } else if (what == "error") {
+            Guarded([] { calc::EvaluateFormula(calc::qtCurrent, 1, "5", "0", ""); })();
+        } else {
+            MainWindow()->findChild<QAction*>(what)->trigger();
+        }
+        return watcher.Seen();
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QVERIFY(MainWindowAt(kMainOnLeft));
+    }
+
+    // Each showing follows the active window's monitor; rows run in order,
+    // since a window reopens where it was last hidden.
+    void informationWindowsOpenOnTheActiveWindowsMonitor_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QPoint>("main");
+        QTest::addColumn<QPoint>("leftAt");  // where the window was left; null: untouched
+        QTest::addColumn<QPoint>("opensAt");
+        QTest::addColumn<bool>("pulledLeft");
+        QTest::newRow("About, main window on the left") << "N3" << kMainOnLeft << QPoint() << QPoint(195, 485) << false;
+        QTest::newRow("About, main window on the right")
+            << "N3" << kMainOnRight << QPoint(195, 485) << QPoint(1024 + 195, 485) << false;
+        QTest::newRow("About back with the main window on the left")
+            << "N3" << kMainOnLeft << QPoint(1024 + 195, 485) << QPoint(195, 485) << false;
+        QTest::newRow("About across the edge, pulled onto the right monitor")
+            << "N3" << kMainOnRight << QPoint(900, 485) << QPoint() << true;
+        QTest::newRow("Help, main window on the right")
+            << "N4" << kMainOnRight << QPoint() << QPoint(1024 + 205, 497) << false;
+        QTest::newRow("Help stays where it was left on the main window's monitor")
+            << "N4" << kMainOnRight << QPoint(1500, 100) << QPoint(1500, 100) << false;
+    }
+    void informationWindowsOpenOnTheActiveWindowsMonitor() {
+        QFETCH(QString, item);
+        QFETCH(QPoint, main);
+        QFETCH(QPoint, leftAt);
+        QFETCH(QPoint, opensAt);
+        QFETCH(bool, pulledLeft);
+        if (!leftAt.isNull()) {
+            // The user moves it there and closes it.
+            QRect left;
+            QVERIFY(Open(item, [&](QWidget* window) {
+                if (!SettledFrameOnX(window).isValid()) return;
+                window->move(leftAt);
+                (void)QTest::qWaitFor([&] { return FrameOnX(window).topLeft() == leftAt; }, 5000);
+                left = SettledFrameOnX(window);
+            }));
+            QCOMPARE(left.topLeft(), leftAt);
+        }
+        QVERIFY(MainWindowAt(main));
+        QRect shown;
+        QVERIFY(Open(item, [&](QWidget* window) { shown = SettledFrameOnX(window); }));
+        QVERIFY(shown.isValid());
+        if (pulledLeft) {
+            QCOMPARE(shown.topLeft(), QPoint(2048 - shown.width(), 485));
+            QCOMPARE(shown.right(), 2047);
+        } else {
+            QCOMPARE(shown.topLeft(), opensAt);
+        }
+    }
+
+    // The notice and the error box, on the active window's monitor.
+    void messagesAreCentredByTheirFrame_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QPoint>("main");
+        QTest::addColumn<QPoint>("centre");
+        for (const char* what : {"notice", "error"}) {
+            QTest::addRow("%s, main window on the left", what) << what << kMainOnLeft << QPoint(512, 384);
+            QTest::addRow("%s, main window on the right", what) << what << kMainOnRight << QPoint(1024 + 512, 384);
+        }
+    }
+    void messagesAreCentredByTheirFrame() {
+        QFETCH(QString, what);
+        QFETCH(QPoint, main);
+        QFETCH(QPoint, centre);
+        QVERIFY(MainWindowAt(main));
+        QRect frame;
+        QVERIFY(Open(what, [&](QWidget* dialog) {
+            // Settled: recentred once the frame was known.
+            (void)SettledFrameOnX(dialog);
+            QTest::qWait(100);
+            frame = SettledFrameOnX(dialog);
+        }));
+        QVERIFY(frame.isValid());
+        // Integer halves: within one pixel of the monitor's centre.
+        QVERIFY2(qAbs(frame.center().x() - centre.x()) <= 1 && qAbs(frame.center().y() - centre.y()) <= 1,
+                 qPrintable(QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    }
+
+    // Minimized from its frame, the modal window takes the main window
+    // along; activating the main window from a taskbar brings it back.
+    void minimizedModalWindowGoesAndComesBackWithTheMainWindow_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("About") << "N3";
+        QTest::newRow("Help") << "N4";
+        QTest::newRow("notice") << "notice";
+        QTest::newRow("error box") << "error";
+    }
+    void minimizedModalWindowGoesAndComesBackWithTheMainWindow() {
+        QFETCH(QString, what);
+        QVERIFY(MainWindowAt(kMainOnLeft));
+        bool mainMinimized = false, modalBack = false, modalActiveOnX = false, mainRestored = false;
+        QVERIFY(Open(what, [&](QWidget* modal) {
+            if (!QTest::qWaitForWindowActive(modal)) return;
+            Xdotool({"windowminimize", Id(modal)});
+            mainMinimized = QTest::qWaitFor([] { return MainWindow()->isMinimized() && IconicOnX(MainWindow()); }, 5000);
+            Xdotool({"windowactivate", Id(MainWindow())});
+            modalBack = QTest::qWaitFor(
+                [modal] { return modal->isVisible() && !modal->isMinimized() && modal->isActiveWindow(); }, 5000);
+            modalActiveOnX = QTest::qWaitFor([modal] { return ActiveOnX() == modal; }, 5000);
+            mainRestored = !MainWindow()->isMinimized() && MainWindow()->isVisible();
+        }));
+        QVERIFY(mainMinimized);
+        QVERIFY(modalBack);
+        QVERIFY(modalActiveOnX);
+        QVERIFY(mainRestored);
+        QTRY_VERIFY(MainWindow()->isActiveWindow());
+    }
+
+    // Activating the blocked main window (a taskbar click) while the modal
+    // window is behind it brings the modal window to the front.
+    void activatingTheMainWindowRaisesTheModalWindow() {
+        QVERIFY(MainWindowAt(kMainOnLeft));
+        bool modalActive = false;
+        QVERIFY(Open("N3", [&](QWidget* modal) {
+            if (!QTest::qWaitForWindowActive(modal)) return;
+            Xdotool({"windowactivate", Id(MainWindow())});
+            QTest::qWait(200);
+            modalActive = QTest::qWaitFor([modal] { return ActiveOnX() == modal && modal->isActiveWindow(); }, 5000);
+        }));
+        QVERIFY(modalActive);
+    }
+
+    // Another program became active while the About window was open:
+    // closing the About window leaves the activation with it.
+    void anotherProgramKeepsTheActivation() {
+        QVERIFY(MainWindowAt(kMainOnLeft));
+        QProcess other;
+        other.start("/usr/bin/python3", {QString(VENTAR_SMOKE_DIR) + "/other_program.py"});
+        QVERIFY(other.waitForReadyRead(5000));
+        const QString otherId = QString::number(other.readLine().trimmed().toULongLong(nullptr, 16));
+        QString activeAfter;
+        bool otherWasActive = false;
+        QVERIFY(Open("N3", [&](QWidget* window) {
+            if (!QTest::qWaitForWindowActive(window)) return;
+            Xdotool({"windowactivate", otherId});
+            otherWasActive = QTest::qWaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == otherId; }, 5000);
+            (void)QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000);
+        }));
+        QTest::qWait(300);
+        activeAfter = Run("xdotool", {"getactivewindow"}).trimmed();
+        const bool mainActive = MainWindow()->isActiveWindow();
+        other.kill();
+        other.waitForFinished(5000);
+        QVERIFY(otherWasActive);
+        QCOMPARE(activeAfter, otherId);
+        QVERIFY(!mainActive);
+    }
+
+    // The link's real road: Qt hands mailto: to xdg-open from PATH.
+    void linkHandsTheAddressToXdgOpen() {
+        QVERIFY2(!QStandardPaths::findExecutable("xdg-open").isEmpty(), "xdg-open (xdg-utils) is not installed");
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString record = bin.filePath("opened");
+        QFile fake(bin.filePath("xdg-open"));
+        QVERIFY(fake.open(QIODevice::WriteOnly));
+        fake.write(QString("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(record).toUtf8());
+        fake.close();
+        fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
+        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(Open("N4", [&](QWidget* window) {
+            auto* link = window->findChild<QLabel*>("Label4");
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link->mapTo(window, link->rect().center()));
+            (void)QTest::qWaitFor([&] { return QFile::exists(record); }, 5000);
+        }));
+        qputenv("PATH", path);
+        QFile opened(record);
+        QVERIFY(opened.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(opened.readAll()), QString("mailto:ventar@example.org\n"));
+    }
+};
+
+VENTAR_UI_TEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"

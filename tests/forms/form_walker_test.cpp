@@ -1,0 +1,250 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Walks every widget of every window and checks what the user reads: whole
+// captions, superscripts right after their letter, group box lines that no
+// control touches, one font family. Run under several Qt styles.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QTabBar>
+
+#include "widgets/error_box.h"
+#include "widgets/notice.h"
+#include "widgets/readable_colour.h"
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
+#include "widgets/designed_properties.h"
+#include "forms/about_window.h"
+#include "forms/help_window.h"
+#include "support/window_test_support.h"
+
+namespace {
+
+// The longest message without a space that a calculation can give in one
+// line of the box; its last characters must stay readable.
+const QString kLongMessage = "'" + QString(81, '9') + "x' is not a valid floating point value.";
+
+QList<QWidget*> Windows() {
+    static TErrorBox* errorBox = new TErrorBox("Вентар", kLongMessage);
+    static TNotice* notice = new TNotice("Вентар", "Выберите формулу для расчета!");
+    return {MainWindow(), AboutWindow(), HelpWindow(), errorBox, notice};
+}
+
+QWidget* WindowNamed(const QString& name) {
+    for (QWidget* window : Windows()) {
+        if (window->objectName() == name) return window;
+    }
+    return nullptr;
+}
+
+// The room the style leaves for a button's caption, in the button.
+QRect CaptionRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+int TextWidth(const QWidget* widget, const QString& text) {
+    return widget->fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+QStyleOptionGroupBox GroupBoxOption(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    return option;
+}
+
+// The first pixel row, from the top, where the group box draws a line across
+// its width beside the caption: where the style really puts its frame.
+int TopLineRow(QGroupBox* box, const QRect& caption) {
+    const QColor background = box->palette().color(QPalette::Window);
+    QImage image(box->size(), QImage::Format_ARGB32);
+    image.fill(background);
+    box->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const int from = caption.right() + 4;
+    const int to = box->width() - 8;
+    for (int y = 0; y < image.height(); ++y) {
+        int drawn = 0;
+        for (int x = from; x < to; ++x) drawn += image.pixelColor(x, y) != background;
+        if (to > from && drawn == to - from) return y;
+    }
+    return -1;
+}
+
+}  // namespace
+
+class FormWalkerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        for (QWidget* window : Windows()) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        qInfo("style: %s", qPrintable(QApplication::style()->name()));
+    }
+    void cleanupTestCase() {
+        for (QWidget* window : Windows()) window->hide();
+    }
+
+    void everyWidget_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        for (QWidget* window : Windows()) {
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
+                const QString row = window->objectName() + "/" + widget->objectName();
+                QTest::newRow(qPrintable(row)) << window->objectName() << widget->objectName();
+            }
+        }
+    }
+    void everyWidget() {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QWidget* form = WindowNamed(window);
+        QVERIFY(form);
+        QWidget* widget = form->findChild<QWidget*>(name);
+        QVERIFY(widget);
+
+        // One family for every text of the window.
+        QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(form->font()).family());
+
+        QWidget* parent = widget->parentWidget();
+        const bool placed = !widget->isWindow() && !widget->isHidden() && !qobject_cast<QTabBar*>(widget);
+        if (placed && (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                       qobject_cast<QGroupBox*>(widget))) {
+            // Nothing with text reaches out of its parent.
+            QVERIFY2(parent->rect().contains(widget->geometry()), "sticks out of its parent");
+        }
+
+        if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty()) {
+            QVERIFY2(TextWidth(button, button->text()) <= CaptionRoom(button).width(),
+                     qPrintable(QString("caption needs %1 px, has %2")
+                                    .arg(TextWidth(button, button->text()))
+                                    .arg(CaptionRoom(button).width())));
+        }
+
+        if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+            QVERIFY(TextWidth(label, label->text()) <= label->contentsRect().width());
+            QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
+        }
+
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(designed::kSuperscriptOf).isValid()) {
+            auto* base = parent->findChild<QAbstractButton*>(label->property(designed::kSuperscriptOf).toString());
+            QVERIFY(base);
+            const int captionEnd = base->x() + CaptionRoom(base).left() + TextWidth(base, base->text());
+            const int gap = label->x() + label->contentsRect().left() - captionEnd;
+            QVERIFY2(gap >= 0 && gap <= 4, qPrintable(QString("gap %1 px").arg(gap)));
+            QVERIFY2(label->y() < base->y() && label->y() + label->height() > base->y(),
+                     "not raised beside its caption");
+        }
+
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            const QStyleOptionGroupBox option = GroupBoxOption(box);
+            const QRect caption =
+                box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+            QVERIFY(TextWidth(box, box->title()) <= caption.width());
+            QVERIFY(box->rect().contains(caption));
+            const int line = TopLineRow(box, caption);
+            QVERIFY2(line >= 0, "no top line found");
+            // The line runs through the caption, and the controls stand below it.
+            QVERIFY2(line >= caption.top() + 2 && line <= caption.bottom() - 2,
+                     qPrintable(QString("line at %1, caption %2..%3").arg(line).arg(caption.top()).arg(caption.bottom())));
+            for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(child->y() > line + 1,
+                         qPrintable(QString("%1 at %2 touches the line at %3").arg(child->objectName()).arg(child->y()).arg(line)));
+            }
+        }
+
+        if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < bar->count(); ++i) {
+                QStyleOptionTab option;
+                option.initFrom(bar);
+                option.rect = bar->tabRect(i);
+                option.text = bar->tabText(i);
+                option.shape = bar->shape();
+                const QRect text = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
+                QVERIFY2(TextWidth(bar, bar->tabText(i)) <= text.width(), qPrintable(bar->tabText(i)));
+            }
+            // At the designed width the four tabs stand in one row, unscrolled.
+            QVERIFY2(bar->tabRect(bar->count() - 1).right() < bar->width(), "the tabs need scrolling");
+        }
+    }
+
+    // Pop-up menus are windows of their own: they must still share the face.
+    void menuSharesTheBarsFace() {
+        for (QMenu* menu : MainWindow()->findChildren<QMenu*>()) {
+            QCOMPARE(QFontInfo(menu->font()).family(), QFontInfo(MainWindow()->font()).family());
+            QCOMPARE(menu->font().pixelSize(), MainWindow()->font().pixelSize());
+        }
+    }
+
+    // Platform themes such as qt6ct give some classes fonts of their own; the
+    // window's face and size still win everywhere but in the designed labels.
+    void classFontsOfAThemeDoNotWin() {
+        QFont themed("DejaVu Serif");
+        themed.setPixelSize(15);
+        const QStringList classes{"QTabBar", "QMenuBar", "QMenu", "QLabel", "QGroupBox", "QPushButton"};
+        for (const QString& name : classes) QApplication::setFont(themed, name.toLatin1());
+        TMainWindow form;
+        for (const QString& name : classes) QApplication::setFont(QApplication::font(), name.toLatin1());
+        const QFont window = form.font();
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            QCOMPARE(QFontInfo(widget->font()).family(), QFontInfo(window).family());
+            if (!widget->property(designed::kOwnFontPixelSize).isValid()) {
+                QVERIFY2(widget->font().pixelSize() == window.pixelSize(), qPrintable(widget->objectName()));
+            }
+        }
+    }
+
+    // The designed maroon and navy stay on a light window and turn to a
+    // lighter tone of their hue on a dark one.
+    void designedColoursStayReadable_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light grey") << QColor(240, 240, 240);
+        QTest::newRow("Adwaita dark") << QColor(0x35, 0x35, 0x35);
+        QTest::newRow("black") << QColor(Qt::black);
+        QTest::newRow("mid grey") << QColor(128, 128, 128);
+    }
+    void designedColoursStayReadable() {
+        QFETCH(QColor, window);
+        const QPalette before = QApplication::palette();
+        QPalette palette = before;
+        palette.setColor(QPalette::Window, window);
+        QApplication::setPalette(palette);
+        const QList<std::pair<QLabel*, QColor>> labels{
+            {AboutWindow()->findChild<QLabel*>("Label1"), QColor(128, 0, 0)},
+            {HelpWindow()->findChild<QLabel*>("Label4"), QColor(0, 0, 128)}};
+        for (const auto& [label, designed] : labels) {
+            const QColor shown = label->palette().color(QPalette::WindowText);
+            const QColor background = label->parentWidget()->palette().color(QPalette::Window);
+            QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
+            QCOMPARE(shown.toHsl().hslHue(), designed.toHsl().hslHue());
+            if (ContrastRatio(designed, background) >= 4.5) QCOMPARE(shown, designed);
+        }
+        QApplication::setPalette(before);
+        const QColor restored = labels[0].first->parentWidget()->palette().color(QPalette::Window);
+        QCOMPARE(labels[0].first->palette().color(QPalette::WindowText), ReadableColour(QColor(128, 0, 0), restored));
+    }
+};
+
+VENTAR_UI_TEST_MAIN(FormWalkerTest)
+#include "form_walker_test.moc"

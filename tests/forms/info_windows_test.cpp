@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The About and Help windows: opened from the menu, modal, closed every way
+// but Escape, and the Help window's e-mail link.
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "forms/main_window.h"
+#include "forms/about_window.h"
+#include "forms/help_window.h"
+#include "forms/program_windows.h"
+#include "support/window_test_support.h"
+
+// Stands in for the desktop's mail program: records every URL it is handed.
+class MailCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class InfoWindowsTest : public QObject {
+    Q_OBJECT
+
+    MailCatcher mail_;
+
+    static TInformationWindow* Window(const QString& item) {
+        return item == "N3" ? static_cast<TInformationWindow*>(AboutWindow()) : HelpWindow();
+    }
+    // Opens the window through its menu item; `inside` runs while it is open
+    // and must close it.
+    void OpenFromMenu(const QString& item, const std::function<void(QWidget*)>& inside) {
+        ModalWatcher watcher(inside);
+        MainWindow()->findChild<QAction*>(item)->trigger();
+        QVERIFY(watcher.Seen());
+    }
+
+private slots:
+    void initTestCase() {
+        QDesktopServices::setUrlHandler("mailto", &mail_, "open");
+        MainWindow()->show();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
+
+    void windowsAsDesigned_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("About") << "N3" << "О программе" << QPoint(195, 485)
+                               << QStringList{"О программе", "Версия программы: 0.1", "Выпущена: 30.03.2009",
+                                              "Разработчик: команда Вентар"};
+        QTest::newRow("Help") << "N4" << "Справка" << QPoint(205, 497)
+                              << QStringList{"Вентар  v.0.1", "ICQ: не указан", "e-mail:", "ventar@example.org"};
+    }
+    void windowsAsDesigned() {
+        QFETCH(QString, item);
+        QFETCH(QString, caption);
+        QFETCH(QPoint, place);
+        QFETCH(QStringList, texts);
+        // The main window's place does not matter.
+        MainWindow()->move(400, 50);
+        QString shownCaption, focus;
+        QPoint shownAt;
+        QStringList shownTexts;
+        bool mainActive = true;
+        OpenFromMenu(item, [&](QWidget* window) {
+            shownCaption = window->windowTitle();
+            QVERIFY(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
+            QVERIFY(window->minimumSize() != window->maximumSize());
+            shownAt = window->pos();
+            for (int i = 1; i <= 4; ++i) {
+                if (auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i))) shownTexts << label->text();
+            }
+            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+            mainActive = MainWindow()->isActiveWindow();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        MainWindow()->move(141, 364);
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownAt, place);
+        QCOMPARE(shownTexts, texts);
+        QCOMPARE(focus, QString("Button1"));
+        QVERIFY(!mainActive);
+    }
+
+    void aboutTitleIsBoldMaroonAndLinkIsNavyUnderlined() {
+        auto* title = AboutWindow()->findChild<QLabel*>("Label1");
+        QCOMPARE(title->font().pixelSize(), 19);
+        QVERIFY(title->font().bold());
+        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        auto* link = HelpWindow()->findChild<QLabel*>("Label4");
+        QVERIFY(link->font().bold());
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+    }
+
+    void everyWayOfClosingGivesCancelAndOnlyHides_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("way");
+        for (const char* item : {"N3", "N4"}) {
+            QTest::addRow("%s Закрыть clicked", item) << item << 0;
+            QTest::addRow("%s Enter on Закрыть", item) << item << 1;
+            QTest::addRow("%s Space on Закрыть", item) << item << 2;
+            QTest::addRow("%s close box or Alt+F4", item) << item << 3;
+        }
+    }
+    void everyWayOfClosingGivesCancelAndOnlyHides() {
+        QFETCH(QString, item);
+        QFETCH(int, way);
+        TInformationWindow* form = Window(item);
+        QPointer<QWidget> alive = form;
+        int result = -1;
+        ModalWatcher watcher([&](QWidget* window) {
+            auto* close = window->findChild<QPushButton*>("Button1");
+            switch (way) {
+                case 0: QTest::mouseClick(close, Qt::LeftButton); break;
+                case 1: QTest::keyClick(close, Qt::Key_Return); break;
+                case 2: QTest::keyClick(close, Qt::Key_Space); break;
+                case 3: window->close(); break;
+            }
+        });
+        result = form->ShowModal();
+        QVERIFY(watcher.Seen());
+        QCOMPARE(result, mrCancel);
+        QVERIFY(alive);
+        QVERIFY(!form->isVisible());
+    }
+
+    void escapeDoesNotClose() {
+        bool openAfterEscape = false;
+        OpenFromMenu("N3", [&](QWidget* window) {
+            QTest::keyClick(window->findChild<QPushButton*>("Button1"), Qt::Key_Escape);
+            QTest::keyClick(window, Qt::Key_Escape);
+            openAfterEscape = window->isVisible();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        QVERIFY(openAfterEscape);
+    }
+
+    void mainWindowTakesNoInputWhileOpenAndIsRestoredAfter() {
+        auto* field = MainWindow()->findChild<QLineEdit*>("Edit2");
+        auto* pages = MainWindow()->findChild<QTabWidget*>("PageControl2");
+        pages->setCurrentIndex(0);
+        field->setText("42");
+        field->setFocus();
+        QString typedWhileOpen;
+        bool noOtherWindow = false;
+        OpenFromMenu("N4", [&](QWidget* window) {
+            // Through the window system, as the user's input comes; a
+            // calculation reached here would open a notice and fail the test.
+            QWindow* main = MainWindow()->windowHandle();
+            QTest::keyClick(main, Qt::Key_7);
+            auto* button = MainWindow()->findChild<QPushButton*>("Button1");
+            QTest::mouseClick(main, Qt::LeftButton, {}, button->mapTo(MainWindow(), button->rect().center()));
+            QTest::mouseClick(main, Qt::LeftButton, {}, QPoint(20, 9));  // the menu bar
+            QTest::qWait(20);
+            typedWhileOpen = field->text();
+            noOtherWindow = QApplication::activeModalWidget() == window && !MainWindow()->findChild<QMenu*>("N1")->isVisible();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        QCOMPARE(typedWhileOpen, QString("42"));
+        QVERIFY(noOtherWindow);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainWindow()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(field));
+        QCOMPARE(field->text(), QString("42"));
+        QCOMPARE(pages->currentIndex(), 0);
+        QVERIFY(MainWindow()->isEnabled());
+    }
+
+    // Another program became active while the window was open: closing it
+    // does not take the activation back to the main window.
+    void anotherProgramActiveMeanwhileKeepsTheActivation() {
+        QWidget* activeAfterClose = MainWindow();
+        OpenFromMenu("N3", [&](QWidget* window) {
+            QApplication::setActiveWindow(nullptr);  // the program no longer has the activation
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+            activeAfterClose = QApplication::activeWindow();
+        });
+        QTest::qWait(50);
+        const QWidget* activeLater = QApplication::activeWindow();
+        MainWindow()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+        QCOMPARE(activeAfterClose, static_cast<QWidget*>(nullptr));
+        QCOMPARE(activeLater, static_cast<const QWidget*>(nullptr));
+    }
+
+    void movedWindowReopensWhereItWasLeft() {
+        OpenFromMenu("N3", [](QWidget* window) {
+            window->move(300, 200);
+            window->resize(260, 220);
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        QPoint place;
+        QSize size;
+        OpenFromMenu("N3", [&](QWidget* window) {
+            place = window->pos();
+            size = window->size();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        QCOMPARE(place, QPoint(300, 200));
+        QCOMPARE(size, QSize(260, 220));
+    }
+
+    void linkClickOpensOneMailMessage_data() {
+        QTest::addColumn<int>("gesture");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("click") << 0 << 1;
+        QTest::newRow("two separate clicks") << 1 << 2;
+        QTest::newRow("double click") << 2 << 1;
+        QTest::newRow("released outside the link") << 3 << 0;
+        QTest::newRow("right button") << 4 << 0;
+    }
+    void linkClickOpensOneMailMessage() {
+        QFETCH(int, gesture);
+        QFETCH(int, messages);
+        mail_.urls.clear();
+        bool stillOpen = false;
+        OpenFromMenu("N4", [&](QWidget* window) {
+            // Through the window system, which also tells a double click.
+            auto* link = window->findChild<QLabel*>("Label4");
+            QWindow* handle = window->windowHandle();
+            const QPoint inside = link->mapTo(window, link->rect().center());
+            const QPoint outside = link->mapTo(window, QPoint(link->width() + 20, link->height() / 2));
+            switch (gesture) {
+                case 0: QTest::mouseClick(handle, Qt::LeftButton, {}, inside); break;
+                case 1:
+                    QTest::mouseClick(handle, Qt::LeftButton, {}, inside);
+                    QTest::mouseClick(handle, Qt::LeftButton, {}, inside, QApplication::doubleClickInterval() + 50);
+                    break;
+                case 2: QTest::mouseDClick(handle, Qt::LeftButton, {}, inside); break;
+                case 3:
+                    QTest::mousePress(handle, Qt::LeftButton, {}, inside);
+                    QTest::mouseMove(handle, outside);
+                    QTest::mouseRelease(handle, Qt::LeftButton, {}, outside);
+                    break;
+                case 4: QTest::mouseClick(handle, Qt::RightButton, {}, inside); break;
+            }
+            stillOpen = window->isVisible();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        QVERIFY(stillOpen);
+        QCOMPARE(mail_.urls.size(), messages);
+        for (const QUrl& url : mail_.urls) QCOMPARE(url.toString(), QString("mailto:ventar@example.org"));
+    }
+
+    void contactAddressCannotAddMessageFields() {
+        // The address is the URL's path only; a query part is not possible.
+        const QUrl url = THelpWindow::ContactUrl();
+        QCOMPARE(url.scheme(), QString("mailto"));
+        QVERIFY(!url.hasQuery());
+        QCOMPARE(url.path(), HelpWindow()->findChild<QLabel*>("Label4")->text());
+    }
+
+    // Last: once the application is told to quit, no later event loop runs.
+    void quittingWhileOpenEndsTheShowingAsCancel() {
+        ModalWatcher watcher([](QWidget*) { QCoreApplication::exit(0); });
+        const int result = HelpWindow()->ShowModal();
+        QVERIFY(watcher.Seen());
+        QCOMPARE(result, mrCancel);
+        QVERIFY(!HelpWindow()->isVisible());
+    }
+};
+
+VENTAR_UI_TEST_MAIN(InfoWindowsTest)
+#include "info_windows_test.moc"

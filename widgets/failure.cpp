@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/failure.h"
+
+#include <QWidget>
+#include <string>
+
+#include "calc/calc.h"
+#include "widgets/activation.h"
+#include "widgets/error_box.h"
+#include "widgets/message_window.h"
+
+namespace {
+
+std::string_view MessageOf(const std::exception& failure) {
+    // The core's messages may hold any bytes (a NUL typed into a field too).
+    if (const auto* own = dynamic_cast<const calc::Exception*>(&failure)) return own->Message();
+    return failure.what();
+}
+
+}  // namespace
+
+QString FailureText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void HandleFailure(const std::exception& failure) {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (dynamic_cast<const calc::EAbort*>(&failure)) return;
+    ShowFailure(failure);
+}
+
+void ShowFailure(const std::exception& failure) {
+    TActivationKeeper keeper;
+    TErrorBox box(MessageCaption(), FailureText(MessageOf(failure)));
+    box.exec();
+}
+
+void HandleCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        HandleFailure(failure);
+    } catch (...) {
+        HandleFailure(calc::Exception("Unknown failure"));
+    }
+}

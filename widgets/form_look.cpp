@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/form_look.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenu>
+#include <QPoint>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVariant>
+#include <QWidget>
+
+#include "widgets/designed_properties.h"
+#include "widgets/form_style.h"
+#include "widgets/readable_colour.h"
+
+namespace {
+
+// Space between a caption's last letter and the superscript that completes it.
+constexpr int kSuperscriptGap = 1;
+
+// The style's room for the caption of a button, in the button's coordinates.
+QRect CaptionRoom(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(element, &option, button);
+}
+
+int CaptionWidth(const QAbstractButton* button) {
+    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+}
+
+}  // namespace
+
+void ApplyFormLook(QWidget* form) {
+    ApplyWindowFont(form);
+    ApplyFormStyle(form);
+    SizeLabelsToText(form);
+    FitCaptionsToControls(form);
+    PlaceSuperscripts(form);
+    ShowDesignedColoursReadably(form);
+}
+
+void ApplyWindowFont(QWidget* form) {
+    // Liberation Sans has Arial's metrics, the closest to the designed face
+    // among free fonts; DejaVu Sans would be wider than the layout allows.
+    QFont font;
+    font.setFamilies({"MS Sans Serif", "Liberation Sans", "Arial"});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    // Pop-up menus are windows of their own and inherit nothing unless told.
+    for (QMenu* menu : form->findChildren<QMenu*>()) menu->setAttribute(Qt::WA_WindowPropagation);
+    form->setFont(font);
+
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const QVariant size = widget->property(designed::kOwnFontPixelSize);
+        if (!size.isValid()) continue;
+        QFont own = font;
+        own.setPixelSize(size.toInt());
+        own.setBold(widget->property(designed::kOwnFontBold).toBool());
+        own.setUnderline(widget->property(designed::kOwnFontUnderline).toBool());
+        widget->setFont(own);
+    }
+}
+
+void SizeLabelsToText(QWidget* form) {
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (!label->wordWrap()) {
+            label->adjustSize();
+            continue;
+        }
+        const QFontMetrics metrics(label->font());
+        int width = label->width();
+        for (const QString& word : label->text().split(' ', Qt::SkipEmptyParts)) {
+            width = std::max(width, metrics.horizontalAdvance(word));
+        }
+        label->resize(width, label->heightForWidth(width));
+    }
+}
+
+void FitCaptionsToControls(QWidget* form) {
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || button->parent() == nullptr) continue;
+        const int missing = CaptionWidth(button) - CaptionRoom(button).width();
+        if (missing > 0) button->resize(button->width() + missing, button->height());
+    }
+}
+
+int CaptionEnd(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button == nullptr) return widget->geometry().right() + 1;
+    return button->x() + CaptionRoom(button).left() + CaptionWidth(button);
+}
+
+void PlaceSuperscripts(QWidget* form) {
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QString base = label->property(designed::kSuperscriptOf).toString();
+        if (base.isEmpty()) continue;
+        const QWidget* button = label->parentWidget()->findChild<QWidget*>(base);
+        if (button == nullptr) continue;
+        label->move(CaptionEnd(button) + kSuperscriptGap, label->y());
+    }
+}
+
+void PlaceAtDesignedPosition(QWidget* form) {
+    const QVariant position = form->property(designed::kPosition);
+    if (position.isValid()) form->move(position.toPoint());
+}

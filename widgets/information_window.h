@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Modal showing of the information windows and their close request.
+#pragma once
+
+#include <QDialog>
+#include <QMargins>
+
+// Result of every way of closing an information window.
+inline constexpr int mrCancel = 2;
+
+// An information window: hidden until shown modally, hidden (never destroyed)
+// by every close request, which gives mrCancel. Escape does not close it.
+class TInformationWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // A resizable window with a system menu, minimize and maximize boxes.
+    explicit TInformationWindow(QWidget* parent = nullptr)
+        : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {}
+
+    // Disables every other window, shows this one at its current place and
+    // size, runs until a close request and returns the modal result.
+    int ShowModal();
+
+    // The "Закрыть" button, the close box, Alt+F4 and the system menu's close.
+    void CloseRequest() { done(mrCancel); }
+
+    void reject() override { CloseRequest(); }
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FollowActiveWindowsMonitor();
+    // Called while still shown: whether it is active, and its frame.
+    void RememberEnd();
+
+    bool shownBefore_ = false;
+    bool activeAtEnd_ = false;
+    // The frame around the client area when last shown; hidden, the window
+    // system no longer reports it.
+    QMargins frame_;
+};

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/option_group.h"
+
+#include <QKeyEvent>
+#include <QRadioButton>
+
+TOptionGroup::TOptionGroup(QList<QRadioButton*> options, QObject* parent)
+    : QObject(parent), options_(std::move(options)) {
+    for (QRadioButton* option : options_) {
+        option->installEventFilter(this);
+        connect(option, &QRadioButton::toggled, this, &TOptionGroup::UpdateTabStops);
+    }
+    UpdateTabStops();
+}
+
+void TOptionGroup::UpdateTabStops() {
+    for (QRadioButton* option : options_) {
+        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool TOptionGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    int step = 0;
+    if (key == Qt::Key_Down || key == Qt::Key_Right) step = 1;
+    if (key == Qt::Key_Up || key == Qt::Key_Left) step = -1;
+    if (step == 0) return false;
+
+    const qsizetype current = options_.indexOf(static_cast<QRadioButton*>(watched));
+    if (current < 0) return false;
+    const qsizetype count = options_.size();
+    QRadioButton* next = options_[(current + step + count) % count];
+    next->setChecked(true);
+    next->setFocus(Qt::OtherFocusReason);
+    return true;
+}

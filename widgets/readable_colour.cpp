@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/readable_colour.h"
+
+#include <QEvent>
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+#include <cmath>
+
+#include "widgets/designed_properties.h"
+
+namespace {
+
+constexpr double kMinimumContrast = 4.5;
+
+double Channel(double value) {
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& colour) {
+    return 0.2126 * Channel(colour.redF()) + 0.7152 * Channel(colour.greenF()) +
+           0.0722 * Channel(colour.blueF());
+}
+
+void Recolour(QWidget* form) {
+    for (QWidget* widget : form->findChildren<QWidget*>()) {
+        const QVariant designed = widget->property(designed::kColour);
+        if (!designed.isValid() || widget->parentWidget() == nullptr) continue;
+        const QColor background = widget->parentWidget()->palette().color(QPalette::Window);
+        const QColor shown = ReadableColour(designed.value<QColor>(), background);
+        if (widget->palette().color(QPalette::WindowText) == shown &&
+            widget->palette().isBrushSet(QPalette::Active, QPalette::WindowText)) {
+            continue;
+        }
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, shown);
+        widget->setPalette(palette);
+    }
+}
+
+// Follows the palette of the form (a new theme, a dark mode switched on).
+class TPaletteWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) {
+            Recolour(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = Luminance(first);
+    const double b = Luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor ReadableColour(const QColor& designed, const QColor& background) {
+    if (ContrastRatio(designed, background) >= kMinimumContrast) return designed;
+    const bool darkBackground = Luminance(background) < 0.18;
+    const QColor hsl = designed.toHsl();
+    QColor best = designed;
+    for (int step = 1; step <= 255; ++step) {
+        const int lightness = darkBackground ? hsl.lightness() + step : hsl.lightness() - step;
+        if (lightness < 0 || lightness > 255) break;
+        best = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, designed.alpha());
+        if (ContrastRatio(best, background) >= kMinimumContrast) break;
+    }
+    return best.toRgb();
+}
+
+void ShowDesignedColoursReadably(QWidget* form) {
+    Recolour(form);
+    form->installEventFilter(new TPaletteWatcher(form));
+}
