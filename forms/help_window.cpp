@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "forms/contacts.h"
+#include "forms/version.h"
 #include "ui_help_window.h"
 #include "widgets/failure_guard.h"
 #include "widgets/form_look.h"
@@ -20,6 +21,7 @@ QUrl MailUrl(const QString& address) {
 
 THelpWindow::THelpWindow(QWidget* parent) : TInformationWindow(parent), ui_(std::make_unique<Ui::THelpWindow>()) {
     ui_->setupUi(this);
+    ui_->Label1->setText(ui_->Label1->text().arg(kProgramVersion));
     ui_->Label2->setText(ui_->Label2->text() + QString::fromUtf8(kIcqNumber));
     ui_->Label4->setText(QString::fromUtf8(kContactEmail));
     ApplyFormLook(this);

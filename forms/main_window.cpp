@@ -16,6 +16,7 @@
 #include "forms/about_window.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
+#include "forms/version.h"
 #include "ui_main_window.h"
 
 namespace {
@@ -29,6 +30,7 @@ std::string FieldText(const QLineEdit* field) { return field->text().toStdString
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TMainWindow>()) {
     ui_->setupUi(this);
+    setWindowTitle(windowTitle().arg(kProgramVersion));
     // A desktop's global menu bar would take "Меню" out of the window, whose
     // height counts the bar.
     ui_->MainMenu1->setNativeMenuBar(false);

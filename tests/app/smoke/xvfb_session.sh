@@ -10,7 +10,7 @@ set -uo pipefail
 set -m  # jobs keep the default handling of SIGINT, as from a terminal
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
-caption='Вентар   0.1'
+caption="Вентар   $2"
 work=$(mktemp -d)
 log=$work/stderr
 pid=

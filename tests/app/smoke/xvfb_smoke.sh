@@ -5,12 +5,14 @@
 # The real binary on a real X server (Xvfb under openbox), and where it cannot
 # start. Prints one line per check; on failure, the reason and the program's
 # stderr. Leaves no files behind.
+# Usage: xvfb_smoke.sh binary version
 set -uo pipefail
 binary=$(realpath "$1")
+version=$2  # the version that the caption shows
 here=$(cd "$(dirname "$0")" && pwd)
 unset QT_QPA_PLATFORM
 
-"$here/wm_session.sh" bash "$here/xvfb_session.sh" "$binary" || exit 1
+"$here/wm_session.sh" bash "$here/xvfb_session.sh" "$binary" "$version" || exit 1
 
 # Where Qt cannot start, it says why, in Qt's own words, and exits with 1.
 cannot_start() {
