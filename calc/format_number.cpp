@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "calc/double_bits.h"
+#include "calc/detail/double_bits.h"
 
 namespace calc {
 namespace {

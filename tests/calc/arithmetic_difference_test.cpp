@@ -13,10 +13,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/evaluate_expression.h"
-#include "calc/extended_mpfr.h"
-#include "calc/extended_x87.h"
-#include "calc/read_number.h"
+#include "calc/detail/evaluate_formula_in.h"
+#include "calc/detail/mpfr_extended.h"
+#include "calc/detail/x87_extended.h"
+#include "calc/detail/read_number.h"
 #include "random_cases.h"
 #include "separator_scope.h"
 

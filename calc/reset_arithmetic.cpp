@@ -4,7 +4,7 @@
 #include <cfenv>
 
 #include "calc/calc.h"
-#include "calc/extended.h"
+#include "calc/detail/extended.h"
 
 namespace calc {
 

@@ -12,9 +12,9 @@
 #pragma once
 
 #if VENTAR_PORTABLE_ARITHMETIC
-#include "calc/extended_mpfr.h"
+#include "calc/detail/mpfr_extended.h"
 #else
-#include "calc/extended_x87.h"
+#include "calc/detail/x87_extended.h"
 #endif
 
 namespace calc::detail {

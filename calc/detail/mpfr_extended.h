@@ -13,7 +13,7 @@
 
 #include <mpfr.h>
 
-#include "calc/extended_parts.h"
+#include "calc/detail/extended_parts.h"
 
 namespace calc::detail {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "calc/extended_parts.h"
+#include "calc/detail/extended_parts.h"
 
 #if !(defined(__x86_64__) || defined(__i386__)) || !defined(__GNUC__)
 #error "the x87 path needs the 80-bit long double of GCC or Clang on x86"
