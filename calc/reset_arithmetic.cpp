@@ -4,16 +4,20 @@
 #include <cfenv>
 
 #include "calc/calc.h"
-#include "calc/detail/extended.h"
+#include "calc/detail/x86_control_registers.h"
 
 namespace calc {
 
 void ResetArithmetic() {
-    // Rounding to nearest, no pending flags; on x86 this covers the SSE unit
-    // and the x87 unit with its 64-bit precision.
+    // Rounding to nearest, no pending flags, no traps. On x86 both units are
+    // then set to the computing state outright: the x87 unit's 64-bit
+    // precision, and no DAZ or FTZ whatever the C library leaves.
     std::fesetenv(FE_DFL_ENV);
-#if !VENTAR_PORTABLE_ARITHMETIC
-    detail::X87Extended::Scope::WriteControlWord(detail::X87Extended::Scope::kComputeControlWord);
+#if defined(__x86_64__) || defined(__i386__)
+    detail::WriteX87Control(detail::kX87Computing);
+#if defined(__SSE__)
+    detail::WriteMxcsr(detail::kMxcsrComputing);
+#endif
 #endif
 }
 

@@ -42,10 +42,10 @@ X Evaluate(Expression expression, const X& a, const X& b) {
     return X();
 }
 
-// The value of the expression on two doubles, rounded once to double.
+// The value of the expression on two doubles, rounded once to double; the
+// caller holds a ComputingScope<X>.
 template <class X>
 double EvaluateExpression(Expression expression, double a, double b) {
-    typename X::Scope scope;
     const double result = X::Settled(Evaluate(expression, X::FromDouble(a), X::FromDouble(b)).ToDouble());
     if (IsInfiniteDouble(result)) throw EOverflow();
     return result;

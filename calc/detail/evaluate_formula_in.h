@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "calc/calc.h"
+#include "calc/detail/computing_scope.h"
 #include "calc/detail/evaluate_expression.h"
+#include "calc/detail/format_double.h"
 #include "calc/detail/formulas.h"
 #include "calc/detail/read_number.h"
 
@@ -24,9 +26,11 @@ TFormulaOutcome EvaluateFormulaIn(TQuantity quantity, int option, std::string_vi
     }
     const Formula& formula = kFormulas[quantity][option - 1];
     const std::string_view rows[3] = {row1, row2, row3};
-    const double a = ReadNumber<X>(rows[formula.rowA - 1], DecimalSeparator());
-    const double b = ReadNumber<X>(rows[formula.rowB - 1], DecimalSeparator());
-    return {foResult, FormatNumber(EvaluateExpression<X>(formula.expression, a, b))};
+    // One computing state for both rows, the expression and the text.
+    const ComputingScope<X> scope;
+    const double a = ReadNumberInScope<X>(rows[formula.rowA - 1], DecimalSeparator());
+    const double b = ReadNumberInScope<X>(rows[formula.rowB - 1], DecimalSeparator());
+    return {foResult, FormatDouble(EvaluateExpression<X>(formula.expression, a, b))};
 }
 
 }  // namespace calc::detail

@@ -91,8 +91,8 @@ X StepByStep(const std::string& digits) {
 
 TEST(ArithmeticDifference, DigitAccumulationIsTheStepByStepOne) {
     cases::Random random(Seed() + 3);
-    X87Extended::Scope x87Scope;
-    MpfrExtended::Scope mpfrScope;
+    // The floating-point state both compute in, and MPFR's exponent range.
+    calc::detail::ComputingScope<MpfrExtended> computing;
     int differences = 0;
     for (long n = Cases() / 20; n > 0; --n) {
         // Around 2^64 (20 digits) and well past it; leading zeros now and then.
@@ -160,8 +160,8 @@ X Build(const ExtendedParts& p) {
 TEST(ArithmeticDifference, EveryOperationAgrees) {
     cases::Random random(Seed() + 2);
     int differences = 0;
-    X87Extended::Scope x87Scope;
-    MpfrExtended::Scope mpfrScope;
+    // The floating-point state both compute in, and MPFR's exponent range.
+    calc::detail::ComputingScope<MpfrExtended> computing;
     auto check = [&](const char* what, const ExtendedParts& a, const ExtendedParts& b, const ExtendedParts& x87,
                      const ExtendedParts& mpfr) {
         if (x87 == mpfr) return true;
