@@ -1,106 +1,17 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <cfenv>
-#include <charconv>
-#include <string>
-
 #include "calc/calc.h"
-#include "calc/double_bits.h"
+#include "calc/detail/floating_point_scope.h"
+#include "calc/detail/format_double.h"
 
 namespace calc {
-namespace {
-
-constexpr int kExactDigits = 18;  // first rounding, ties to even
-constexpr int kShownDigits = 15;  // second rounding, by the 16th digit alone
-
-// Magnitude as 0.d1...dn x 10^exponent, with no trailing zeros.
-struct Digits {
-    char digit[kExactDigits];
-    int count;
-    int exponent;
-};
-
-Digits ShownDigits(double magnitude) {
-    // to_chars is exact and rounds ties to even: "d.ddddddddddddddddde±x".
-    char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, kExactDigits - 1);
-    Digits d{};
-    d.digit[0] = buffer[0];
-    for (int i = 1; i < kExactDigits; ++i) d.digit[i] = buffer[i + 1];
-    int exponent10 = 0;
-    const char* e = buffer + kExactDigits + 2;  // after the 'e'
-    std::from_chars(*e == '+' ? e + 1 : e, written.ptr, exponent10);
-    d.exponent = exponent10 + 1;
-
-    d.count = kShownDigits;
-    if (d.digit[kShownDigits] >= '5') {
-        int i = kShownDigits - 1;
-        while (i >= 0 && d.digit[i] == '9') d.digit[i--] = '0';
-        if (i >= 0) {
-            ++d.digit[i];
-        } else {  // 999...9 carried out of the first digit
-            d.digit[0] = '1';
-            d.count = 1;
-            ++d.exponent;
-        }
-    }
-    while (d.count > 1 && d.digit[d.count - 1] == '0') --d.count;
-    return d;
-}
-
-// The conversion of a subnormal sets the SSE unit's denormal-operand flag,
-// which the caller gets back as it was.
-Digits ShownDigitsUntouched(double magnitude) {
-    if (!detail::IsSubnormalDouble(magnitude)) return ShownDigits(magnitude);
-    std::fenv_t environment;
-    std::fegetenv(&environment);
-    const Digits d = ShownDigits(magnitude);
-    std::fesetenv(&environment);
-    return d;
-}
-
-}  // namespace
 
 std::string FormatNumber(double value) {
-    // Decided on the bits: no floating-point instruction runs (see double_bits.h).
-    if (detail::IsNaNDouble(value)) return "NAN";
-    const bool negative = detail::HasSignBit(value);
-    if (detail::IsInfiniteDouble(value)) return negative ? "-INF" : "INF";
-    if (detail::IsZeroDouble(value)) return "0";
-
-    const Digits d = ShownDigitsUntouched(detail::Magnitude(value));
-    const char separator = DecimalSeparator();
-    std::string text;
-    text.reserve(24);
-    if (negative) text += '-';
-
-    if (d.exponent >= -3 && d.exponent <= kShownDigits) {
-        if (d.exponent <= 0) {
-            text += '0';
-            text += separator;
-            text.append(-d.exponent, '0');
-            text.append(d.digit, d.count);
-        } else if (d.count <= d.exponent) {
-            text.append(d.digit, d.count);
-            text.append(d.exponent - d.count, '0');
-        } else {
-            text.append(d.digit, d.exponent);
-            text += separator;
-            text.append(d.digit + d.exponent, d.count - d.exponent);
-        }
-        return text;
-    }
-
-    text += d.digit[0];
-    if (d.count > 1) {
-        text += separator;
-        text.append(d.digit + 1, d.count - 1);
-    }
-    text += 'E';
-    text += std::to_string(d.exponent - 1);
-    return text;
+    // std::to_chars reads a subnormal with the SSE unit: under the caller's
+    // DAZ it would read zero, under an unmasked denormal trap it would fault.
+    const detail::FloatingPointScope scope;
+    return detail::FormatDouble(value);
 }
 
 }  // namespace calc

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "calc/calc.h"
-#include "calc/extended.h"
-#include "calc/read_number.h"
+#include "calc/detail/extended.h"
+#include "calc/detail/read_number.h"
 
 namespace calc {
 

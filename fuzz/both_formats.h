@@ -9,8 +9,8 @@
 #include "call_outcome.h"
 
 #if VENTAR_FUZZ_BOTH_FORMATS
-#include "calc/evaluate_expression.h"
-#include "calc/extended_mpfr.h"
-#include "calc/extended_x87.h"
-#include "calc/read_number.h"
+#include "calc/detail/evaluate_formula_in.h"
+#include "calc/detail/mpfr_extended.h"
+#include "calc/detail/x87_extended.h"
+#include "calc/detail/read_number.h"
 #endif

@@ -4,8 +4,9 @@
 // Where the x87 unit exists, its extended arithmetic and the MPFR emulation
 // must agree bit for bit: on every operation, on number texts and on the
 // formulas. A longer run by hand:
-//   VENTAR_DIFFERENCE_CASES=100000000 VENTAR_DIFFERENCE_SEED=7 \
-//     build/tests/calc_tests --gtest_filter='ArithmeticDifference.*'
+//   VENTAR_DIFFERENCE_CASES=100000000 VENTAR_DIFFERENCE_SEED=7
+//     build/tests/calc/calc_tests --gtest_filter='ArithmeticDifference.*'
+// (both lines as one command).
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -13,10 +14,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "calc/evaluate_expression.h"
-#include "calc/extended_mpfr.h"
-#include "calc/extended_x87.h"
-#include "calc/read_number.h"
+#include "calc/detail/evaluate_formula_in.h"
+#include "calc/detail/mpfr_extended.h"
+#include "calc/detail/x87_extended.h"
+#include "calc/detail/read_number.h"
 #include "random_cases.h"
 #include "separator_scope.h"
 
@@ -91,8 +92,8 @@ X StepByStep(const std::string& digits) {
 
 TEST(ArithmeticDifference, DigitAccumulationIsTheStepByStepOne) {
     cases::Random random(Seed() + 3);
-    X87Extended::Scope x87Scope;
-    MpfrExtended::Scope mpfrScope;
+    // The floating-point state both compute in, and MPFR's exponent range.
+    calc::detail::ComputingScope<MpfrExtended> computing;
     int differences = 0;
     for (long n = Cases() / 20; n > 0; --n) {
         // Around 2^64 (20 digits) and well past it; leading zeros now and then.
@@ -160,8 +161,8 @@ X Build(const ExtendedParts& p) {
 TEST(ArithmeticDifference, EveryOperationAgrees) {
     cases::Random random(Seed() + 2);
     int differences = 0;
-    X87Extended::Scope x87Scope;
-    MpfrExtended::Scope mpfrScope;
+    // The floating-point state both compute in, and MPFR's exponent range.
+    calc::detail::ComputingScope<MpfrExtended> computing;
     auto check = [&](const char* what, const ExtendedParts& a, const ExtendedParts& b, const ExtendedParts& x87,
                      const ExtendedParts& mpfr) {
         if (x87 == mpfr) return true;

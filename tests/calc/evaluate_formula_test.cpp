@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <string>
 #include <typeinfo>
 
@@ -131,12 +132,41 @@ INSTANTIATE_TEST_SUITE_P(
                 "Floating point overflow"}),
     [](const auto& info) { return info.param.name; });
 
+// A failure leaves no condition pending and the arithmetic as it was: the
+// evaluation after it sees a clean state and gives its own result (one that
+// a leftover rounding mode or precision would change).
 TEST(EvaluateFormula, FailureLeavesNoTraceForTheNextEvaluation) {
+    struct Row {
+        const char* name;
+        Failing failure;
+        Case next;
+    };
+    const Row rows[] = {
+        {"division_by_zero", {"", qtCurrent, 1, "5", "0", "", &typeid(EZeroDivide), ""},
+         {"", qtCurrent, 1, "1", "3", "", "0.333333333333333"}},
+        {"zero_over_zero", {"", qtCurrent, 1, "0", "0", "", &typeid(EInvalidOp), ""},
+         {"", qtCurrent, 1, "2", "3", "", "0.666666666666667"}},
+        {"overflow", {"", qtVoltage, 1, "1e200", "1e200", "", &typeid(EOverflow), ""},
+         {"", qtVoltage, 1, "1e-155", "1e-155", "", "9.99999999999997E-311"}},
+        {"not_a_number", {"", qtCurrent, 1, "1e5000", "1", "", &typeid(EConvertError), ""},
+         {"", qtCurrent, 3, "", "3", "27", "3"}},
+    };
     SeparatorScope dot('.');
-    calc::ResetArithmetic();
-    EXPECT_THROW(EvaluateFormula(qtCurrent, 1, "5", "0", ""), EZeroDivide);
-    EXPECT_EQ(EvaluateFormula(qtCurrent, 1, "12", "4", "").Text, "3");
-    EXPECT_EQ(EvaluateFormula(qtCurrent, 1, "12", "4", "").Text, "3");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        calc::ResetArithmetic();
+        const Failing& f = row.failure;
+        try {
+            EvaluateFormula(f.quantity, f.option, f.row1, f.row2, f.row3);
+            ADD_FAILURE() << "no failure";
+        } catch (const Exception& e) {
+            EXPECT_EQ(typeid(e), *f.error) << typeid(e).name();
+        }
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
+        EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+        const Case& c = row.next;
+        EXPECT_EQ(EvaluateFormula(c.quantity, c.option, c.row1, c.row2, c.row3).Text, c.result);
+    }
 }
 
 TEST(EvaluateFormula, DecimalResultUsesTheSeparator) {

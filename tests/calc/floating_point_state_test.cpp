@@ -33,7 +33,9 @@ struct State {
 };
 
 State Capture() {
-    State s{std::fetestexcept(FE_ALL_EXCEPT), std::fegetround()};
+    State s{};
+    s.flags = std::fetestexcept(FE_ALL_EXCEPT);
+    s.rounding = std::fegetround();
 #if defined(__x86_64__) || defined(__i386__)
     unsigned short status;
     __asm__ volatile("fnstcw %0" : "=m"(s.x87Control));
@@ -54,10 +56,25 @@ std::ostream& operator<<(std::ostream& out, const State& s) {
 
 constexpr int kErrorTraps = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
+#if defined(__x86_64__) || defined(__i386__)
+// The SSE control and status register: masks 0x1F80, DAZ 0x40, FTZ 0x8000.
+void WriteMxcsr(unsigned int mxcsr) { __asm__ volatile("ldmxcsr %0" : : "m"(mxcsr)); }
+unsigned int ReadMxcsr() {
+    unsigned int mxcsr;
+    __asm__ volatile("stmxcsr %0" : "=m"(mxcsr));
+    return mxcsr;
+}
+unsigned short ReadX87Control() {
+    unsigned short control;
+    __asm__ volatile("fnstcw %0" : "=m"(control));
+    return control;
+}
+#endif
+
+// The state a caller may be in, set up on top of the policy; set() is false
+// when the processor cannot have it.
 struct Caller {
     const char* name;
-    // Sets up the caller's state on top of the policy; false when the
-    // processor cannot have it.
     std::function<bool()> set;
 };
 
@@ -75,6 +92,22 @@ const Caller kCallers[] = {
          __asm__ volatile("fldcw %0" : : "m"(control));
          return true;
      }},
+    // Flags of one unit only: the other's must not gain them on the way back.
+    {"x87_inexact_pending_alone",
+     [] {
+         volatile long double x = 1.0L;
+         x = x / 3.0L;
+         return true;
+     }},
+    {"sse_underflow_and_inexact_pending_alone", [] { return WriteMxcsr(0x1F80 | 0x30), true; }},
+    // A subnormal operand traps; std::to_chars compares its argument.
+    {"sse_denormal_operand_trap_unmasked", [] { return WriteMxcsr(0x1E80), true; }},
+    // Subnormal operands read as zero.
+    {"sse_denormals_are_zero", [] { return WriteMxcsr(0x1FC0), true; }},
+    // Subnormal results written as zero.
+    {"sse_flush_to_zero", [] { return WriteMxcsr(0x9F80), true; }},
+    {"sse_flush_to_zero_and_denormals_are_zero_rounding_upward",
+     [] { return WriteMxcsr(0x1F80 | 0x8040 | 0x4000), true; }},
 #endif
 #if defined(__GLIBC__)
     {"error_exceptions_trap", [] { return feenableexcept(kErrorTraps) != -1; }},
@@ -98,6 +131,7 @@ const Call kCalls[] = {
     {"parse_digits_overflow", [] { return Parsed("1." + std::string(5000, '9')); }},
     {"parse_below_double", [] { return Parsed("1E-400"); }},
     {"parse_subnormal", [] { return Parsed("4.9E-324"); }},
+    {"parse_double_subnormal", [] { return Parsed("1e-320"); }},
     {"parse_extended_subnormal", [] { return Parsed("1E-4940"); }},
     {"evaluate_third", [] { return EvaluateFormula(qtCurrent, 1, "1", "3", ""); }},
     {"evaluate_division_by_zero", [] { return EvaluateFormula(qtCurrent, 1, "5", "0", ""); }},
@@ -105,6 +139,7 @@ const Call kCalls[] = {
     {"evaluate_root_of_negative", [] { return EvaluateFormula(qtCurrent, 3, "", "-4", "36"); }},
     {"evaluate_overflow", [] { return EvaluateFormula(qtVoltage, 1, "1e200", "1e200", ""); }},
     {"evaluate_subnormal", [] { return EvaluateFormula(qtVoltage, 1, "1e-155", "1e-155", ""); }},
+    {"evaluate_deep_subnormal", [] { return EvaluateFormula(qtVoltage, 1, "1e-160", "1e-160", ""); }},
     {"evaluate_below_double", [] { return EvaluateFormula(qtVoltage, 1, "1e-200", "1e-200", ""); }},
     {"evaluate_wide_intermediate", [] { return EvaluateFormula(qtPower, 2, "1e200", "", "1e100"); }},
     {"evaluate_bad_row", [] { return EvaluateFormula(qtPower, 2, "1e400", "", "1"); }},
@@ -121,37 +156,55 @@ void ResetEverything() {
     ResetArithmetic();
 }
 
-TEST(FloatingPointState, EveryCallerGetsItsStateBackAndTheSameOutcome) {
-    SeparatorScope dot('.');
+// One row for each state a caller may be in: every call gets it back exactly
+// and gives what it gives under the policy.
+class CallerState : public testing::TestWithParam<Caller> {
+protected:
+    SeparatorScope dot_{'.'};
+    void TearDown() override { ResetEverything(); }
+};
+
+TEST_P(CallerState, ComesBackExactlyAndChangesNoOutcome) {
     for (const Call& call : kCalls) {
+        SCOPED_TRACE(call.name);
         ResetEverything();
         const std::string expected = cases::Outcome(call.run);
-        for (const Caller& caller : kCallers) {
-            ResetEverything();
-            if (!caller.set()) continue;
-            const State before = Capture();
-            const std::string outcome = cases::Outcome(call.run);
-            const State after = Capture();
-            // With traps on, a flag left pending would fault here.
-            volatile double d = 1.0;
-            d = d / 3.0;
+        ResetEverything();
+        if (!GetParam().set()) GTEST_SKIP() << "not on this processor";
+        const State before = Capture();
+        const std::string outcome = cases::Outcome(call.run);
+        const State after = Capture();
+        // With traps on, a flag left pending would fault here.
+        volatile double d = 1.0;
+        d = d / 3.0;
 #if defined(__x86_64__) || defined(__i386__)
-            volatile long double x = 1.0L;
-            x = x / 3.0L;
+        volatile long double x = 1.0L;
+        x = x / 3.0L;
 #endif
-            ResetEverything();
-            EXPECT_EQ(after, before) << call.name << " from " << caller.name;
-            EXPECT_EQ(outcome, expected) << call.name << " from " << caller.name;
-        }
+        ResetEverything();
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(outcome, expected);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Callers, CallerState, testing::ValuesIn(kCallers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FloatingPointState, ResetArithmeticRestoresThePolicy) {
     std::fesetround(FE_DOWNWARD);
     std::feraiseexcept(FE_OVERFLOW | FE_INEXACT);
+#if defined(__x86_64__) || defined(__i386__)
+    WriteMxcsr(0x1F80 | 0x8040 | 0x4000 | 0x30);  // FTZ, DAZ, rounding downward, flags
+    const unsigned short control = 0x027F;
+    __asm__ volatile("fldcw %0" : : "m"(control));
+#endif
     ResetArithmetic();
     EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
     EXPECT_EQ(std::fegetround(), FE_TONEAREST);
+#if defined(__x86_64__) || defined(__i386__)
+    EXPECT_EQ(ReadMxcsr(), 0x1F80u);
+    EXPECT_EQ(ReadX87Control(), 0x037F);
+#endif
 }
 
 }  // namespace

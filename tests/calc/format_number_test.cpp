@@ -75,7 +75,9 @@ TEST(FormatNumber, RandomValuesAreWellFormedAndReadBack) {
         EXPECT_EQ(text.find('+'), std::string::npos) << text;
         const auto mantissaEnd = text.find('E');
         const std::string mantissa = text.substr(0, mantissaEnd);
-        if (mantissa.find('.') != std::string::npos) EXPECT_NE(mantissa.back(), '0') << text;
+        if (mantissa.find('.') != std::string::npos) {
+            EXPECT_NE(mantissa.back(), '0') << text;
+        }
         int significant = 0;
         bool leading = true;
         for (char c : mantissa) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "calc/extended_parts.h"
+#include "calc/detail/extended_parts.h"
 
 #if !(defined(__x86_64__) || defined(__i386__)) || !defined(__GNUC__)
 #error "the x87 path needs the 80-bit long double of GCC or Clang on x86"
@@ -85,64 +85,8 @@ private:
     long double v_ = 0;
 };
 
-// Computes with every exception masked (conditions are checked by the code,
-// never trapped), 64-bit precision and rounding to nearest, and hands the
-// caller's control word and x87 exception flags back untouched on every way
-// out. The extended arithmetic runs on the x87 unit only, so the SSE state is
-// not involved.
-class X87Extended::Scope {
-public:
-    Scope() : savedControl_(ReadControlWord()), savedFlags_(ReadFlags()) {
-        if (savedControl_ != kComputeControlWord) WriteControlWord(kComputeControlWord);
-    }
-    ~Scope() {
-        // Flags first: a flag of ours must not meet an unmasked caller's
-        // control word, or the caller's next x87 instruction would trap.
-        if (ReadFlags() != savedFlags_) {
-            if (savedFlags_ == 0) {
-                __asm__ volatile("fnclex" ::: "memory");
-            } else {
-                RestoreFlags(savedFlags_);
-            }
-        }
-        if (savedControl_ != kComputeControlWord) WriteControlWord(savedControl_);
-    }
-    Scope(const Scope&) = delete;
-    Scope& operator=(const Scope&) = delete;
-
-    // Every exception masked, precision control 64 bits, rounding to nearest.
-    static constexpr unsigned short kComputeControlWord = 0x037F;
-
-    static unsigned short ReadControlWord() {
-        unsigned short cw;
-        __asm__ volatile("fnstcw %0" : "=m"(cw) : : "memory");
-        return cw;
-    }
-    static void WriteControlWord(unsigned short cw) { __asm__ volatile("fldcw %0" : : "m"(cw) : "memory"); }
-
-private:
-    static constexpr unsigned short kFlagBits = 0x3F;  // IE DE ZE OE UE PE
-
-    static unsigned short ReadFlags() {
-        unsigned short sw;
-        __asm__ volatile("fnstsw %0" : "=a"(sw) : : "memory");  // the register form: no store and reload
-        return sw & kFlagBits;
-    }
-
-    // The slow way, through the saved environment; only needed when the
-    // caller had flags of its own.
-    static void RestoreFlags(unsigned short flags) {
-        struct {
-            unsigned short control, pad0, status, pad1;
-            unsigned int rest[5];
-        } env;
-        __asm__ volatile("fnstenv %0" : "=m"(env) : : "memory");
-        env.status = static_cast<unsigned short>((env.status & ~kFlagBits) | flags);
-        __asm__ volatile("fldenv %0" : : "m"(env) : "memory");
-    }
-
-    unsigned short savedControl_;
-    unsigned short savedFlags_;
-};
+// The x87 unit keeps no state of its own beyond the floating-point state
+// (see floating_point_scope.h).
+class X87Extended::Scope {};
 
 }  // namespace calc::detail

@@ -7,14 +7,14 @@
 // subnormals, to nearest with ties to even):
 //   FromDouble, FromInteger, FromParts, ToParts, AppendDigit, + - * / and unary -, Sqrt,
 //   IsZero, IsBelowZero, IsInfinite, ToDouble (one rounding to nearest),
-//   Settled (pins a result inside the scope), and Scope, under which every
-//   operation runs and which hands the caller's floating-point state back.
+//   Settled (pins a result inside the scope), and Scope, the format's own
+//   state, under which every operation runs (see computing_scope.h).
 #pragma once
 
 #if VENTAR_PORTABLE_ARITHMETIC
-#include "calc/extended_mpfr.h"
+#include "calc/detail/mpfr_extended.h"
 #else
-#include "calc/extended_x87.h"
+#include "calc/detail/x87_extended.h"
 #endif
 
 namespace calc::detail {

@@ -7,13 +7,12 @@
 // avoids the double rounding), which is what the x87 unit does.
 #pragma once
 
-#include <cfenv>
 #include <cstdint>
 #include <cstring>
 
 #include <mpfr.h>
 
-#include "calc/extended_parts.h"
+#include "calc/detail/extended_parts.h"
 
 namespace calc::detail {
 
@@ -144,19 +143,17 @@ private:
     // The second rounding, into the subnormal range; exact elsewhere.
     void Round(int ternary) { mpfr_subnormalize(&value_, ternary, MPFR_RNDN); }
 
-    mp_limb_t limbs_[kLimbs];
+    mp_limb_t limbs_[kLimbs]{};  // unused for zero and infinity, but always copied
     __mpfr_struct value_;
 };
 
 // Sets MPFR's exponent range to the extended format's for the computation and
-// hands back the caller's range, MPFR flags and floating-point environment
-// (mpfr_get_d computes with doubles) untouched on every way out; the caller's
-// trapping exceptions are held meanwhile.
+// hands back the caller's range and MPFR flags on every way out. The
+// floating-point state (mpfr_get_d computes with doubles) is held by the
+// FloatingPointScope taken before this one.
 class MpfrExtended::Scope {
 public:
     Scope() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()), flags_(mpfr_flags_save()) {
-        std::feholdexcept(&environment_);
-        std::fesetround(FE_TONEAREST);
         mpfr_set_emin(kEmin);
         mpfr_set_emax(kEmax);
     }
@@ -164,7 +161,6 @@ public:
         mpfr_set_emin(emin_);
         mpfr_set_emax(emax_);
         mpfr_flags_restore(flags_, MPFR_FLAGS_ALL);
-        std::fesetenv(&environment_);
     }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -173,7 +169,6 @@ private:
     mpfr_exp_t emin_;
     mpfr_exp_t emax_;
     mpfr_flags_t flags_;
-    std::fenv_t environment_;
 };
 
 }  // namespace calc::detail
