@@ -6,7 +6,7 @@
 // formats, which must agree bit for bit.
 
 #include "calc/calc.h"
-#include "call_outcome.h"
+#include "support/calc/call_outcome.h"
 
 #if VENTAR_FUZZ_BOTH_FORMATS
 #include "calc/detail/evaluate_formula_in.h"

@@ -18,8 +18,8 @@
 #include "calc/detail/mpfr_extended.h"
 #include "calc/detail/x87_extended.h"
 #include "calc/detail/read_number.h"
-#include "random_cases.h"
-#include "separator_scope.h"
+#include "support/calc/random_cases.h"
+#include "support/calc/separator_scope.h"
 
 #ifndef VENTAR_DIFFERENCE_CASES
 #define VENTAR_DIFFERENCE_CASES 1000000

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "separator_scope.h"
+#include "support/calc/separator_scope.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "calc/calc.h"
-#include "separator_scope.h"
+#include "support/calc/separator_scope.h"
 
 namespace {
 

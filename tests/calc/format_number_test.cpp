@@ -10,7 +10,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "separator_scope.h"
+#include "support/calc/separator_scope.h"
 
 namespace {
 

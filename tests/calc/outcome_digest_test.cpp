@@ -11,8 +11,8 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "random_cases.h"
-#include "separator_scope.h"
+#include "support/calc/random_cases.h"
+#include "support/calc/separator_scope.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "separator_scope.h"
+#include "support/calc/separator_scope.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "calc/detail/extended.h"
 #include "calc/detail/scale_by_power_of_ten.h"
 #include "calc/detail/short_decimal_to_double.h"
-#include "random_cases.h"
+#include "support/calc/random_cases.h"
 
 namespace {
 

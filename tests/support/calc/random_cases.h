@@ -16,7 +16,7 @@
 #include <string>
 
 #include "calc/calc.h"
-#include "call_outcome.h"
+#include "support/calc/call_outcome.h"
 
 namespace cases {
 
