@@ -17,8 +17,8 @@ function(ventar_string_literal out value)
   set(${out} "\"${value}\"" PARENT_SCOPE)
 endfunction()
 
-# Writes `header` from the three values, and warns about each one that is
-# still the placeholder.
+# Writes `header` from the three values, and names each one that is still
+# the placeholder.
 function(ventar_write_contacts header developer icq email)
   set(placeholders "")
   foreach(name DEVELOPER ICQ EMAIL)
@@ -27,10 +27,17 @@ function(ventar_write_contacts header developer icq email)
       list(APPEND placeholders "VENTAR_${name}")
     endif()
   endforeach()
+  # One short line, once per build directory: a developer's build shows the
+  # placeholders as a matter of course; a release sets the three values.
   if(placeholders)
     list(JOIN placeholders ", " names)
-    message(WARNING "The About and Help windows show placeholder contact details "
-                    "(${names}): set them with -D<name>=... when configuring.")
+    if(CMAKE_SCRIPT_MODE_FILE OR NOT "$CACHE{VENTAR_PLACEHOLDERS_SAID}" STREQUAL "${names}")
+      message(NOTICE "Note: About and Help show placeholder contact details "
+                     "(${names}); README, \"Contact details\", says how to set them.")
+    endif()
+    if(NOT CMAKE_SCRIPT_MODE_FILE)
+      set(VENTAR_PLACEHOLDERS_SAID "${names}" CACHE INTERNAL "placeholders already reported")
+    endif()
   endif()
   ventar_string_literal(VENTAR_DEVELOPER_LITERAL "${developer}")
   ventar_string_literal(VENTAR_ICQ_LITERAL "${icq}")

@@ -7,29 +7,39 @@
 #   runtime  building and running the program (scripts/run.sh)
 #   test     the test suite on top of that (scripts/test.sh)
 #   ci       CI's licence, metadata and packaging checks (.ci/lint, .ci/package)
-# With no argument: runtime and test.
+#   screenshots  what scripts/screenshots.sh needs on top of test
+# With no argument: runtime and test. Not as root, it asks sudo where there
+# is one, and otherwise prints the command for root to run.
 set -euo pipefail
 
 runtime=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-liberation
+  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
   librsvg2-bin            # renders the icons from their SVG at build time
   qt6-translations-l10n   # Qt's own texts (field menus, scroll buttons) in Russian
   xdg-utils               # hands the Help window's mail link to the mail program
-  libmpfr-dev             # the portable extended arithmetic (GNU MPFR), used off x86
 )
+# The portable extended arithmetic (GNU MPFR) computes where there is no x87
+# unit; on x86 only the tests use it, to compare both.
+case $(uname -m) in
+  x86_64 | i?86) ;;
+  *) runtime+=(libmpfr-dev) ;;
+esac
 
 test=(
   libgtest-dev libbenchmark-dev locales
+  libmpfr-dev             # the x87 and MPFR arithmetic compared bit for bit
   xvfb xauth x11-utils xdotool python3 python3-xlib
-  # the window manager that the window tests and scripts/screenshots.sh run
-  # under, and the screen grabs
+  # the window manager that the window tests and scripts/screenshots.sh run under
   openbox
-  imagemagick
   # the window tests also run under qt6ct, the usual Qt settings tool
   qt6ct
   # and under GNOME's Adwaita style, whose tabs and margins are bigger
   adwaita-qt6
+)
+
+screenshots=(
+  imagemagick             # the screen grabs, trimmed to the window
 )
 
 ci=(
@@ -53,7 +63,8 @@ for purpose in "${purposes[@]}"; do
     runtime) packages+=("${runtime[@]}") ;;
     test) packages+=("${test[@]}") ;;
     ci) packages+=("${ci[@]}") ;;
-    *) echo "usage: $0 [runtime] [test] [ci]" >&2; exit 2 ;;
+    screenshots) packages+=("${screenshots[@]}") ;;
+    *) echo "usage: $0 [runtime] [test] [ci] [screenshots]" >&2; exit 2 ;;
   esac
 done
 
@@ -64,14 +75,36 @@ for package in "${packages[@]}"; do
   fi
 done
 
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The separator tests read a real locale whose decimal separator is ",".
+need_locale=false
+if [[ " ${purposes[*]} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
+  need_locale=true
+fi
+((${#missing[@]})) || $need_locale || exit 0
+
+install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
+make_locale=(localedef -i ru_RU -f UTF-8 ru_RU.UTF-8)
+if ((EUID == 0)); then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  echo "Not root: installing through sudo." >&2
+  as_root=(sudo)
+else
+  # apt-get alone would only say that it cannot open its lock file.
+  echo "$0: installing packages needs root, and there is no sudo. As root, run:" >&2
+  line=
+  ((${#missing[@]})) && line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+  $need_locale && line="${line:+$line && }${make_locale[*]}"
+  echo "  $line" >&2
+  echo "$0: then run this command again as yourself." >&2
+  exit 1
 fi
 
-# The separator tests read a real locale whose decimal separator is ",".
-if [[ " ${purposes[*]} " == *" test "* ]] && ! locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-  localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+fi
+if $need_locale; then
+  "${as_root[@]}" "${make_locale[@]}"
 fi
