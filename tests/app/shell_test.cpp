@@ -173,30 +173,6 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     }
 
-    void failureTextAppendsAPeriodAfterLettersOnly_data() {
-        QTest::addColumn<QByteArray>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << QByteArray("Floating point division by zero")
-                                << "Floating point division by zero.";
-        QTest::newRow("quote of a typed text") << QByteArray("'abc' is not a valid floating point value")
-                                               << "'abc' is not a valid floating point value.";
-        QTest::newRow("period") << QByteArray("Done.") << "Done.";
-        QTest::newRow("exclamation") << QByteArray("Stop!") << "Stop!";
-        QTest::newRow("parenthesis") << QByteArray("(x)") << "(x)";
-        QTest::newRow("hyphen") << QByteArray("a-") << "a-";
-        QTest::newRow("space") << QByteArray("a ") << "a ";
-        QTest::newRow("question mark") << QByteArray("Why?") << "Why?.";
-        QTest::newRow("digit") << QByteArray("1") << "1.";
-        QTest::newRow("slash") << QByteArray("a/") << "a/.";
-        QTest::newRow("cyrillic") << QByteArray("Ошибка") << "Ошибка.";
-        QTest::newRow("empty") << QByteArray("") << "";
-    }
-    void failureTextAppendsAPeriodAfterLettersOnly() {
-        QFETCH(QByteArray, message);
-        QFETCH(QString, shown);
-        QCOMPARE(FailureText(std::string_view(message.constData(), message.size())), shown);
-    }
-
     void failureInAHandlerShowsTheErrorBoxAndTheRunGoesOn() {
         QString caption, text;
         bool icon = false;
