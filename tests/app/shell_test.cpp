@@ -21,6 +21,27 @@
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"
 
+namespace {
+
+// Records every window that is shown while it lives.
+class ShownWindows : public QObject {
+public:
+    QStringList names;
+
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            names << QString(watched->metaObject()->className()) + " " + watched->objectName();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 class ShellTest : public QObject {
     Q_OBJECT
 
@@ -210,14 +231,27 @@ private slots:
         QCOMPARE(text, QString("'<b>x</b><img src=a>' is not a valid floating point value."));
     }
 
+    // The silent abort ends the handler and shows no window at all: neither
+    // a modal box nor anything else that appears while the failure is
+    // handled or just after.
     void abortShowsNothing() {
-        ModalWatcher watcher([](QWidget* dialog) { dialog->close(); }, 300);
-        bool ranOn = false;
-        Guarded([] { throw calc::EAbort(); })();
-        ranOn = true;
+        ShownWindows shown;
+        QStringList modals;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            modals << QString(dialog->metaObject()->className());
+            dialog->close();
+        }, 300);
+        bool entered = false;
+        Guarded([&] {
+            entered = true;
+            throw calc::EAbort();
+        })();
         QTest::qWait(50);
-        QVERIFY(ranOn);
+        QVERIFY(entered);
+        QCOMPARE(modals, QStringList());
+        QCOMPARE(shown.names, QStringList());
         QVERIFY(!watcher.Seen());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainWindow()));
     }
 
     void localeChangeReloadsTheSeparator() {
