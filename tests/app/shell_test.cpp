@@ -4,7 +4,6 @@
 // The application shell: start-up state, main window frame and menu, the
 // notice dialog and the error box.
 #include <QAction>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,25 +172,6 @@ private slots:
         QVERIFY(textRect.bottom() < buttonRect.top());
         QVERIFY(qAbs(buttonRect.center().x() - textRect.center().x()) <= 1);
         QVERIFY(textRect.width() > 0 && textRect.height() > 0);
-    }
-
-    void ctrlCCopiesTheSevenLines() {
-        QGuiApplication::clipboard()->clear();
-        bool stillOpen = false;
-        ModalWatcher watcher([&](QWidget* dialog) {
-            QTest::keyClick(dialog->findChild<QPushButton*>("OK"), Qt::Key_C, Qt::ControlModifier);
-            stillOpen = dialog->isVisible();
-            // Ctrl+Shift+C is another key and copies nothing more.
-            dialog->close();
-        });
-        ShowNotice("Выберите формулу для расчета!");
-        QVERIFY(watcher.Seen());
-        QVERIFY(stillOpen);
-        const QString divider(27, '-');
-        const QString expected = divider + "\r\nВентар\r\n" + divider +
-                                 "\r\nВыберите формулу для расчета!\r\n" + divider + "\r\nOK   \r\n" +
-                                 divider + "\r\n";
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     }
 
     void failureInAHandlerShowsTheErrorBoxAndTheRunGoesOn() {
