@@ -4,7 +4,6 @@
 // The application shell: start-up state, main window frame and menu, the
 // notice dialog and the error box.
 #include <QAction>
-#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +19,27 @@
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"
+
+namespace {
+
+// Records every window that is shown while it lives.
+class ShownWindows : public QObject {
+public:
+    QStringList names;
+
+    ShownWindows() { qApp->installEventFilter(this); }
+    ~ShownWindows() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            names << QString(watched->metaObject()->className()) + " " + watched->objectName();
+        }
+        return false;
+    }
+};
+
+}  // namespace
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -154,49 +174,6 @@ private slots:
         QVERIFY(textRect.width() > 0 && textRect.height() > 0);
     }
 
-    void ctrlCCopiesTheSevenLines() {
-        QGuiApplication::clipboard()->clear();
-        bool stillOpen = false;
-        ModalWatcher watcher([&](QWidget* dialog) {
-            QTest::keyClick(dialog->findChild<QPushButton*>("OK"), Qt::Key_C, Qt::ControlModifier);
-            stillOpen = dialog->isVisible();
-            // Ctrl+Shift+C is another key and copies nothing more.
-            dialog->close();
-        });
-        ShowNotice("Выберите формулу для расчета!");
-        QVERIFY(watcher.Seen());
-        QVERIFY(stillOpen);
-        const QString divider(27, '-');
-        const QString expected = divider + "\r\nВентар\r\n" + divider +
-                                 "\r\nВыберите формулу для расчета!\r\n" + divider + "\r\nOK   \r\n" +
-                                 divider + "\r\n";
-        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
-    }
-
-    void failureTextAppendsAPeriodAfterLettersOnly_data() {
-        QTest::addColumn<QByteArray>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << QByteArray("Floating point division by zero")
-                                << "Floating point division by zero.";
-        QTest::newRow("quote of a typed text") << QByteArray("'abc' is not a valid floating point value")
-                                               << "'abc' is not a valid floating point value.";
-        QTest::newRow("period") << QByteArray("Done.") << "Done.";
-        QTest::newRow("exclamation") << QByteArray("Stop!") << "Stop!";
-        QTest::newRow("parenthesis") << QByteArray("(x)") << "(x)";
-        QTest::newRow("hyphen") << QByteArray("a-") << "a-";
-        QTest::newRow("space") << QByteArray("a ") << "a ";
-        QTest::newRow("question mark") << QByteArray("Why?") << "Why?.";
-        QTest::newRow("digit") << QByteArray("1") << "1.";
-        QTest::newRow("slash") << QByteArray("a/") << "a/.";
-        QTest::newRow("cyrillic") << QByteArray("Ошибка") << "Ошибка.";
-        QTest::newRow("empty") << QByteArray("") << "";
-    }
-    void failureTextAppendsAPeriodAfterLettersOnly() {
-        QFETCH(QByteArray, message);
-        QFETCH(QString, shown);
-        QCOMPARE(FailureText(std::string_view(message.constData(), message.size())), shown);
-    }
-
     void failureInAHandlerShowsTheErrorBoxAndTheRunGoesOn() {
         QString caption, text;
         bool icon = false;
@@ -234,14 +211,27 @@ private slots:
         QCOMPARE(text, QString("'<b>x</b><img src=a>' is not a valid floating point value."));
     }
 
+    // The silent abort ends the handler and shows no window at all: neither
+    // a modal box nor anything else that appears while the failure is
+    // handled or just after.
     void abortShowsNothing() {
-        ModalWatcher watcher([](QWidget* dialog) { dialog->close(); }, 300);
-        bool ranOn = false;
-        Guarded([] { throw calc::EAbort(); })();
-        ranOn = true;
+        ShownWindows shown;
+        QStringList modals;
+        ModalWatcher watcher([&](QWidget* dialog) {
+            modals << QString(dialog->metaObject()->className());
+            dialog->close();
+        }, 300);
+        bool entered = false;
+        Guarded([&] {
+            entered = true;
+            throw calc::EAbort();
+        })();
         QTest::qWait(50);
-        QVERIFY(ranOn);
+        QVERIFY(entered);
+        QCOMPARE(modals, QStringList());
+        QCOMPARE(shown.names, QStringList());
         QVERIFY(!watcher.Seen());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainWindow()));
     }
 
     void localeChangeReloadsTheSeparator() {

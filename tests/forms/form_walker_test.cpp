@@ -5,7 +5,6 @@
 // captions, superscripts right after their letter, group box lines that no
 // control touches, one font family. Run under several Qt styles.
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -13,7 +12,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyleOption>
 #include <QTabBar>
 
@@ -46,15 +44,49 @@ QWidget* WindowNamed(const QString& name) {
     return nullptr;
 }
 
-// The room the style leaves for a button's caption, in the button.
-QRect CaptionRoom(const QAbstractButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    QStyle::SubElement element = QStyle::SE_PushButtonContents;
-    if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
-    if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
-    return button->style()->subElementRect(element, &option, button);
+// The columns, first and last, where a widget rendered as it stands leaves
+// ink that `other` (the same widget in another state) does not; {-1, -1}
+// when there are none.
+std::pair<int, int> InkColumns(const QImage& image, const QImage& other) {
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) != other.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+QImage Rendered(QWidget* widget) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image;
+}
+
+// Where the style draws a button's caption at the given width: the columns
+// where the button drawn with its caption differs from it drawn without.
+std::pair<int, int> CaptionInk(QAbstractButton* button, int width) {
+    const QSize size = button->size();
+    const QString text = button->text();
+    button->resize(width, size.height());
+    const QImage with = Rendered(button);
+    button->setText(QString());
+    const QImage without = Rendered(button);
+    button->setText(text);
+    button->resize(size);
+    return InkColumns(with, without);
+}
+
+// The first column where a label leaves any ink.
+int InkLeft(QLabel* label) {
+    QImage blank(label->size(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::transparent);
+    return InkColumns(Rendered(label), blank).first;
 }
 
 int TextWidth(const QWidget* widget, const QString& text) {
@@ -136,10 +168,16 @@ private slots:
         }
 
         if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->text().isEmpty()) {
-            QVERIFY2(TextWidth(button, button->text()) <= CaptionRoom(button).width(),
-                     qPrintable(QString("caption needs %1 px, has %2")
-                                    .arg(TextWidth(button, button->text()))
-                                    .arg(CaptionRoom(button).width())));
+            // The caption as drawn is as wide as when the button has room to
+            // spare: the style cut nothing off at its right.
+            const auto [left, right] = CaptionInk(button, button->width());
+            const auto [roomyLeft, roomyRight] = CaptionInk(button, button->width() + 200);
+            QVERIFY2(roomyLeft >= 0, "no caption drawn");
+            QVERIFY2(right - left == roomyRight - roomyLeft,
+                     qPrintable(QString("caption drawn %1 px wide, %2 px with room to spare")
+                                    .arg(right - left + 1)
+                                    .arg(roomyRight - roomyLeft + 1)));
+            QVERIFY2(right < button->width() - 1, "the caption runs to the button's right edge");
         }
 
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
@@ -150,9 +188,11 @@ private slots:
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(designed::kSuperscriptOf).isValid()) {
             auto* base = parent->findChild<QAbstractButton*>(label->property(designed::kSuperscriptOf).toString());
             QVERIFY(base);
-            const int captionEnd = base->x() + CaptionRoom(base).left() + TextWidth(base, base->text());
-            const int gap = label->x() + label->contentsRect().left() - captionEnd;
-            QVERIFY2(gap >= 0 && gap <= 4, qPrintable(QString("gap %1 px").arg(gap)));
+            // Ink to ink: the superscript's first column a little after the
+            // caption's last one.
+            const int captionEnd = base->x() + CaptionInk(base, base->width()).second;
+            const int gap = label->x() + InkLeft(label) - captionEnd - 1;
+            QVERIFY2(gap >= 1 && gap <= 4, qPrintable(QString("gap %1 px").arg(gap)));
             QVERIFY2(label->y() < base->y() && label->y() + label->height() > base->y(),
                      "not raised beside its caption");
         }

@@ -14,6 +14,7 @@
 
 #include "forms/main_window.h"
 #include "forms/about_window.h"
+#include "forms/contacts.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"
@@ -257,12 +258,50 @@ private slots:
         for (const QUrl& url : mail_.urls) QCOMPARE(url.toString(), QString("mailto:ventar@example.org"));
     }
 
+    // Whatever the configured address holds, the mail program is handed one
+    // recipient and no subject, copies, body or fragment: the address is the
+    // URL's path alone, as the mail program reads it back from the text.
+    void contactAddressCannotAddMessageFields_data() {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("plain") << "ventar@example.org";
+        QTest::newRow("a subject after '?'") << "ventar@example.org?subject=Hello";
+        QTest::newRow("copies and a body after '?' and '&'") << "ventar@example.org?cc=x@example.com&body=hi";
+        QTest::newRow("'&cc=' without a '?'") << "ventar@example.org&cc=x@example.com";
+        QTest::newRow("an encoded '?'") << "ventar@example.org%3Fsubject=Hello";
+        QTest::newRow("an encoded '?' in lower case") << "ventar@example.org%3fbcc=x@example.com";
+        QTest::newRow("a lone percent sign") << "100%@example.org";
+        QTest::newRow("a fragment") << "ventar@example.org#subject=Hello";
+        QTest::newRow("a new line with a header") << "ventar@example.org\nBcc: x@example.com";
+        QTest::newRow("CR LF with a header") << "ventar@example.org\r\nSubject: Hello";
+        QTest::newRow("an encoded new line") << "ventar@example.org%0D%0ABcc:%20x@example.com";
+        QTest::newRow("a second mailto: prefix") << "mailto:ventar@example.org";
+        QTest::newRow("a mailto: prefix with a query") << "mailto:x@example.com?subject=Hello";
+        QTest::newRow("spaces") << "ventar @ example.org";
+        QTest::newRow("a comma adding a recipient") << "ventar@example.org,x@example.com";
+        QTest::newRow("non-ASCII") << "почта@пример.рф";
+    }
     void contactAddressCannotAddMessageFields() {
-        // The address is the URL's path only; a query part is not possible.
-        const QUrl url = THelpWindow::ContactUrl();
+        QFETCH(QString, address);
+        const QUrl url = MailUrl(address);
+        QVERIFY(url.isValid());
         QCOMPARE(url.scheme(), QString("mailto"));
         QVERIFY(!url.hasQuery());
-        QCOMPARE(url.path(), HelpWindow()->findChild<QLabel*>("Label4")->text());
+        QVERIFY(!url.hasFragment());
+        QVERIFY(url.host().isEmpty());
+        QCOMPARE(url.path(QUrl::FullyDecoded), address);
+        // The mail program gets the text: read back, it holds the same.
+        const QUrl received(QString::fromLatin1(url.toEncoded()), QUrl::StrictMode);
+        QVERIFY2(received.isValid(), url.toEncoded().constData());
+        QCOMPARE(received.scheme(), QString("mailto"));
+        QVERIFY2(!received.hasQuery(), url.toEncoded().constData());
+        QVERIFY2(!received.hasFragment(), url.toEncoded().constData());
+        QCOMPARE(received.path(QUrl::FullyDecoded), address);
+    }
+
+    void contactLinkUsesTheConfiguredAddress() {
+        const QString configured = QString::fromUtf8(kContactEmail);
+        QCOMPARE(THelpWindow::ContactUrl(), MailUrl(configured));
+        QCOMPARE(HelpWindow()->findChild<QLabel*>("Label4")->text(), configured);
     }
 
     // Last: once the application is told to quit, no later event loop runs.

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -12,6 +13,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "ui_main_window.h"
+#include "widgets/designed_properties.h"
 #include "widgets/error_box.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
@@ -20,6 +23,25 @@
 namespace {
 
 constexpr const char* kNotice = "Выберите формулу для расчета!";
+
+// The main window's form as designed: set up on a plain window, with none of
+// the program's fonts, sizing or placing.
+const QMainWindow* DesignedForm() {
+    static QMainWindow* window = [] {
+        auto* plain = new QMainWindow;
+        static Ui::TMainWindow ui;
+        ui.setupUi(plain);
+        return plain;
+    }();
+    return window;
+}
+
+QList<const QWidget*> PagesOf(const QMainWindow* window) {
+    const auto* pages = FindControl<QTabWidget>(window, "PageControl2");
+    QList<const QWidget*> list;
+    for (int i = 0; i < pages->count(); ++i) list << pages->widget(i);
+    return list;
+}
 
 }  // namespace
 
@@ -93,49 +115,44 @@ private slots:
         QCOMPARE(Pages()->currentWidget()->objectName(), QString("TabSheet1"));
     }
 
-    void controlsStandWhereDesigned_data() {
+    void controlsCarryTheirCaptions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QRect>("geometry");
-        auto row = [](const char* name, const char* parent, const char* text, QRect rect) {
-            QTest::newRow(name) << name << parent << QString::fromUtf8(text) << rect;
+        auto row = [](const char* name, const char* parent, const char* text) {
+            QTest::newRow(name) << name << parent << QString::fromUtf8(text);
         };
-        row("GroupBox2", "TabSheet1", "Введите данные", {0, 0, 145, 105});
-        row("GroupBox1", "TabSheet1", "Формула", {160, 0, 121, 105});
-        row("GroupBox3", "TabSheet1", "Результат", {0, 112, 145, 49});
-        row("Button1", "TabSheet1", "Расчитать", {184, 120, 75, 25});
-        row("Edit1", "GroupBox2", "", {40, 16, 73, 21});
-        row("Edit3", "GroupBox2", "", {40, 64, 73, 21});
-        row("Edit4", "GroupBox3", "", {40, 16, 73, 21});
-        row("RadioButton1", "GroupBox1", "I = U\\R", {8, 24, 65, 17});
-        row("RadioButton3", "GroupBox1", "I = Корень (P\\R)", {8, 72, 105, 17});
-        row("RadioButton4", "GroupBox4", "U =  IR", {8, 24, 65, 17});
-        row("RadioButton6", "GroupBox4", "U = корень (PR)", {8, 72, 105, 17});
-        row("RadioButton7", "GroupBox8", "R = P/I", {8, 24, 54, 17});
-        row("RadioButton8", "GroupBox8", "R = U/I", {8, 48, 97, 17});
-        row("RadioButton11", "GroupBox11", "P = U2/R", {8, 48, 105, 17});
-        row("RadioButton12", "GroupBox11", "P = RI", {8, 72, 49, 17});
-        row("Edit8", "GroupBox5", "", {40, 16, 73, 21});
-        row("Edit16", "GroupBox12", "", {40, 16, 73, 21});
-        row("Button4", "TabSheet4", "Расчитать", {184, 120, 75, 25});
-        // Labels size themselves: only their place is fixed.
-        row("Label3", "GroupBox2", "В.", {120, 24, 0, 0});
-        row("Label13", "GroupBox6", "А", {120, 24, 0, 0});  // Cyrillic А
-        row("Label8", "GroupBox3", "A", {120, 24, 0, 0});   // Latin A
-        row("Label20", "GroupBox7", "A", {120, 48, 0, 0});
-        row("Label29", "GroupBox10", "A", {120, 48, 0, 0});
-        // The superscripts follow the end of their caption (see the form
-        // walker): only their height is fixed.
-        row("Label25", "GroupBox8", "2", {-1, 19, 0, 0});
-        row("Label32", "GroupBox11", "2", {-1, 70, 0, 0});
-        row("Label33", "GroupBox12", "P = ", {16, 24, 0, 0});
+        row("GroupBox2", "TabSheet1", "Введите данные");
+        row("GroupBox1", "TabSheet1", "Формула");
+        row("GroupBox3", "TabSheet1", "Результат");
+        row("Button1", "TabSheet1", "Расчитать");
+        row("Edit1", "GroupBox2", "");
+        row("Edit3", "GroupBox2", "");
+        row("Edit4", "GroupBox3", "");
+        row("RadioButton1", "GroupBox1", "I = U\\R");
+        row("RadioButton3", "GroupBox1", "I = Корень (P\\R)");
+        row("RadioButton4", "GroupBox4", "U =  IR");
+        row("RadioButton6", "GroupBox4", "U = корень (PR)");
+        row("RadioButton7", "GroupBox8", "R = P/I");
+        row("RadioButton8", "GroupBox8", "R = U/I");
+        row("RadioButton11", "GroupBox11", "P = U2/R");
+        row("RadioButton12", "GroupBox11", "P = RI");
+        row("Edit8", "GroupBox5", "");
+        row("Edit16", "GroupBox12", "");
+        row("Button4", "TabSheet4", "Расчитать");
+        row("Label3", "GroupBox2", "В.");
+        row("Label13", "GroupBox6", "А");  // Cyrillic А
+        row("Label8", "GroupBox3", "A");   // Latin A
+        row("Label20", "GroupBox7", "A");
+        row("Label29", "GroupBox10", "A");
+        row("Label25", "GroupBox8", "2");
+        row("Label32", "GroupBox11", "2");
+        row("Label33", "GroupBox12", "P = ");
     }
-    void controlsStandWhereDesigned() {
+    void controlsCarryTheirCaptions() {
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QString, text);
-        QFETCH(QRect, geometry);
         QWidget* widget = Find<QWidget>(name);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QString shown;
@@ -143,10 +160,34 @@ private slots:
         else if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
         else if (auto* box = qobject_cast<QGroupBox*>(widget)) shown = box->title();
         QCOMPARE(shown, text);
-        if (geometry.x() < 0) {
+    }
+
+    // Every control of the pages against the form as designed, set up afresh
+    // on a plain window without the program's look.
+    void controlsStandWhereDesigned_data() {
+        QTest::addColumn<QString>("name");
+        const QMainWindow* designed = DesignedForm();
+        for (const QWidget* page : PagesOf(designed)) {
+            for (const QWidget* widget : page->findChildren<QWidget*>()) {
+                if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
+                QTest::newRow(qPrintable(widget->objectName())) << widget->objectName();
+            }
+        }
+    }
+    void controlsStandWhereDesigned() {
+        QFETCH(QString, name);
+        const QWidget* asDesigned = FindControl<QWidget>(DesignedForm(), name);
+        QWidget* widget = Find<QWidget>(name);
+        QCOMPARE(widget->parentWidget()->objectName(), asDesigned->parentWidget()->objectName());
+        QCOMPARE(QString(widget->metaObject()->className()), QString(asDesigned->metaObject()->className()));
+        QRect geometry = asDesigned->geometry();
+        if (qobject_cast<QLabel*>(widget) && asDesigned->property(designed::kSuperscriptOf).isValid()) {
+            // A superscript follows the end of its caption (see the form
+            // walker): only its height is designed.
             geometry.moveLeft(widget->x());
             QCOMPARE(widget->y(), geometry.y());
-        } else if (geometry.width() == 0) {
+        } else if (qobject_cast<QLabel*>(widget)) {
+            // Labels size themselves: only their place is designed.
             QCOMPARE(widget->pos(), geometry.topLeft());
         } else if (qobject_cast<QAbstractButton*>(widget) && widget->width() > geometry.width()) {
             // Widened only where the style leaves the caption too little room.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The error box: every message readable whole, on the screen, and a huge one
-// shown at once by its start and end while Ctrl+C copies all of it.
-#include <QClipboard>
+// shown at once by its start and end (Ctrl+C, which copies all of it, is
+// tested with the notice's in message_window_test).
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -84,20 +84,6 @@ private slots:
             checked = true;
         }));
         QVERIFY(checked);
-    }
-
-    void ctrlCCopiesTheWholeMessage() {
-        const QString field(5000, '8');
-        QString copied;
-        QVERIFY(FailWith(field, [&](TErrorBox* box) {
-            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            copied = QGuiApplication::clipboard()->text();
-            QVERIFY(box->isVisible());
-        }));
-        const QString divider(27, '-');
-        const QString expected = divider + "\r\nВентар\r\n" + divider + "\r\n'" + field + kTail + "\r\n" +
-                                 divider + "\r\nOK   \r\n" + divider + "\r\n";
-        QCOMPARE(copied, expected);
     }
 
     void shortenedMessageKeepsCharactersWhole_data() {
