@@ -18,6 +18,7 @@
 #include "forms/about_window.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
+#include "forms/version.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -63,7 +64,7 @@ private slots:
     }
 
     void mainWindowFrameAsDesigned() {
-        QCOMPARE(MainWindow()->windowTitle(), QString("Вентар   0.1"));
+        QCOMPARE(MainWindow()->windowTitle(), QString("Вентар   ") + kProgramVersion);
         QCOMPARE(MainWindow()->pos(), QPoint(141, 364));
         QCOMPARE(MainWindow()->centralWidget()->size(), QSize(298, 200));
         const Qt::WindowFlags flags = MainWindow()->windowFlags();

@@ -17,6 +17,7 @@
 #include "forms/contacts.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
+#include "forms/version.h"
 #include "support/window_test_support.h"
 
 // Stands in for the desktop's mail program: records every URL it is handed.
@@ -60,10 +61,10 @@ private slots:
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("About") << "N3" << "О программе" << QPoint(195, 485)
-                               << QStringList{"О программе", "Версия программы: 0.1", "Выпущена: 30.03.2009",
+                               << QStringList{"О программе", QString("Версия программы: ") + kProgramVersion, "Выпущена: 30.03.2009",
                                               "Разработчик: команда Вентар"};
         QTest::newRow("Help") << "N4" << "Справка" << QPoint(205, 497)
-                              << QStringList{"Вентар  v.0.1", "ICQ: не указан", "e-mail:", "ventar@example.org"};
+                              << QStringList{QString("Вентар  v.") + kProgramVersion, "ICQ: не указан", "e-mail:", "ventar@example.org"};
     }
     void windowsAsDesigned() {
         QFETCH(QString, item);
