@@ -83,7 +83,9 @@ fi
 ((${#missing[@]})) || $need_locale || exit 0
 
 install=(apt-get install -y -qq --no-install-recommends "${missing[@]}")
-make_locale=(localedef -i ru_RU -f UTF-8 ru_RU.UTF-8)
+# Listed in /etc/locale.gen, so that the archive keeps it when a package's
+# trigger rebuilds it from that list.
+make_locale=(sh -c "grep -qx 'ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen; locale-gen")
 if ((EUID == 0)); then
   as_root=()
 elif command -v sudo >/dev/null; then
@@ -94,7 +96,7 @@ else
   echo "$0: installing packages needs root, and there is no sudo. As root, run:" >&2
   line=
   ((${#missing[@]})) && line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
-  $need_locale && line="${line:+$line && }${make_locale[*]}"
+  $need_locale && line="${line:+$line && }echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen && locale-gen"
   echo "  $line" >&2
   echo "$0: then run this command again as yourself." >&2
   exit 1
