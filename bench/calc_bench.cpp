@@ -49,6 +49,37 @@ void BM_Strtod(benchmark::State& state) {
 }
 BENCHMARK(BM_Strtod);
 
+// Texts beyond the short integer path (more than 19 digits, or a far
+// exponent): they are read in the extended format under the core's own
+// floating-point state.
+const std::vector<std::string>& LongFieldTexts() {
+    static const std::vector<std::string> texts = {
+        "3.14159265358979323846", "0.333333333333333333333", "1e-300", "6.02214076E230",
+        "12345678901234567890.5", "2.718281828459045235360287"};
+    return texts;
+}
+
+void BM_ParseNumberLong(benchmark::State& state) {
+    calc::SetDecimalSeparator('.');
+    const auto& texts = LongFieldTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(calc::ParseNumber(texts[i]));
+        if (++i == texts.size()) i = 0;
+    }
+}
+BENCHMARK(BM_ParseNumberLong);
+
+void BM_StrtodLong(benchmark::State& state) {
+    const auto& texts = LongFieldTexts();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strtod(texts[i].c_str(), nullptr));
+        if (++i == texts.size()) i = 0;
+    }
+}
+BENCHMARK(BM_StrtodLong);
+
 std::vector<double> RandomDoubles() {
     std::mt19937_64 random(1);
     std::vector<double> values;
