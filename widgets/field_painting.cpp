@@ -79,9 +79,12 @@ private:
         QTextLine line = layout_->createLine();
         layout_->endLayout();
 
+        // The line edit makes room for the tallest glyph of its whole text;
+        // the span's stands for it.
         const QFontMetrics metrics = field_->fontMetrics();
-        const QRect lineRect(contents.x() + kHorizontalMargin, contents.y() + (contents.height() - metrics.height() + 1) / 2,
-                             contents.width() - 2 * kHorizontalMargin, metrics.height());
+        const int height = std::max(metrics.height(), metrics.boundingRect(shown).height());
+        const QRect lineRect(contents.x() + kHorizontalMargin, contents.y() + (contents.height() - height + 1) / 2,
+                             contents.width() - 2 * kHorizontalMargin, height);
         const int caretX = qRound(line.cursorToX(field_->cursorPosition() - span_.start));
         const int widthUsed = qRound(line.naturalTextWidth()) + 1;
         if (widthUsed <= lineRect.width()) {
