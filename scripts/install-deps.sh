@@ -22,6 +22,7 @@ runtime=(
 test=(
   libgtest-dev libbenchmark-dev locales
   xvfb xauth x11-utils xdotool python3 python3-xlib
+  xclip                   # scripts/hostile_input.sh pastes through the clipboard
   # the window manager that the window tests and scripts/screenshots.sh run
   # under, and the screen grabs
   openbox
