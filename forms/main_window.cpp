@@ -8,6 +8,7 @@
 #include <QTabBar>
 
 #include "widgets/field_history.h"
+#include "widgets/field_painting.h"
 #include "widgets/form_look.h"
 #include "widgets/failure_guard.h"
 #include "widgets/notice.h"
@@ -36,6 +37,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     ui_->MainMenu1->setNativeMenuBar(false);
     ApplyFormLook(this);
     BoundUndoHistory(this);
+    DrawLongTextsAroundCaret(this);
     resize(kDesignedClientSize.width(),
            kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);

@@ -30,6 +30,7 @@ test=(
   libgtest-dev libbenchmark-dev locales
   libmpfr-dev             # the x87 and MPFR arithmetic compared bit for bit
   xvfb xauth x11-utils xdotool python3 python3-xlib
+  xclip                   # scripts/hostile_input.sh pastes through the clipboard
   # the window manager that the window tests and scripts/screenshots.sh run under
   openbox
   # the window tests also run under qt6ct, the usual Qt settings tool

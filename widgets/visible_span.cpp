@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/visible_span.h"
+
+#include <algorithm>
+
+namespace {
+
+bool SplitsPair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
+bool Keeps(QStringView text, qsizetype caret, qsizetype start) {
+    if (start < 0 || start > text.size()) return false;
+    const qsizetype end = std::min(text.size(), start + kSpanLength);
+    const bool fromTextStart = start == 0;
+    const bool toTextEnd = end == text.size();
+    return (fromTextStart || caret >= start + kSpanMargin) && (toTextEnd || caret <= end - kSpanMargin) &&
+           caret >= start && caret <= end && (toTextEnd || end - start == kSpanLength);
+}
+
+}  // namespace
+
+TSpan SpanAroundCaret(QStringView text, qsizetype caret, qsizetype previousStart) {
+    caret = std::clamp<qsizetype>(caret, 0, text.size());
+    qsizetype start = previousStart;
+    if (!Keeps(text, caret, start)) {
+        start = std::clamp<qsizetype>(caret - kSpanLength / 2, 0, std::max<qsizetype>(0, text.size() - kSpanLength));
+    }
+    qsizetype end = std::min(text.size(), start + kSpanLength);
+    if (SplitsPair(text, start)) --start;
+    if (SplitsPair(text, end)) ++end;
+    return {start, end - start};
+}
