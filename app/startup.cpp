@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 #include "app/application.h"
-#include "widgets/owned_windows.h"
 
 void PrepareApplication(TApplication& application) {
     Q_INIT_RESOURCE(ventar);  // the resources live in a static library
@@ -23,5 +22,4 @@ void PrepareApplication(TApplication& application) {
     if (qtTexts->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTexts);
     }
-    new TOwnedWindows(&application);
 }

@@ -16,7 +16,4 @@ cmake --build build -j"$(nproc)"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd build
 ctest --output-on-failure --label-exclude x11
-# The tests under a real window manager (label x11) depend on the order in
-# which openbox and Qt see an iconify request; one in ten or so runs misses
-# it. They get a second and third try rather than turning CI red by chance.
-ctest --output-on-failure --label-regex x11 --repeat until-pass:3
+ctest --output-on-failure --label-regex x11

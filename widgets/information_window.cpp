@@ -8,7 +8,14 @@
 
 #include "widgets/activation.h"
 #include "widgets/form_look.h"
+#include "widgets/owned_windows.h"
 #include "widgets/placement.h"
+
+TInformationWindow::TInformationWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint) {
+    new TOwnedWindows(this);
+}
 
 int TInformationWindow::ShowModal() {
     TActivationKeeper keeper;

@@ -17,9 +17,8 @@ class TInformationWindow : public QDialog {
 
 public:
     // A resizable window with a system menu, minimize and maximize boxes.
-    explicit TInformationWindow(QWidget* parent = nullptr)
-        : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {}
+    // Kept together with the window that opens it (TOwnedWindows).
+    explicit TInformationWindow(QWidget* parent = nullptr);
 
     // Disables every other window, shows this one at its current place and
     // size, runs until a close request and returns the modal result.

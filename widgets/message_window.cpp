@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "widgets/owned_windows.h"
 #include "widgets/placement.h"
 
 namespace {
@@ -34,6 +35,7 @@ TMessageWindow::TMessageWindow(const QString& objectName, const QString& caption
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setFont(QApplication::font("QMessageBox"));
+    new TOwnedWindows(this);  // kept together with the window that opens it
 
     // The window sees Ctrl+C before its button does; Ctrl with other
     // modifiers is a different sequence and does nothing.

@@ -3,8 +3,8 @@
 
 // What the notice and the error box share: the program's title as caption,
 // the system's message font, application modality, a place at the centre of
-// the active window's monitor, one OK button, and Ctrl+C that copies the whole
-// message as Windows message boxes do.
+// the active window's monitor, ownership by the window that opens it, one OK
+// button, and Ctrl+C that copies the whole message as Windows message boxes do.
 #pragma once
 
 #include <QDialog>

@@ -3,7 +3,9 @@
 
 // The windows under a real window manager (openbox on Xvfb, two monitors of
 // 1024 x 768 side by side): where the information windows and the notice
-// open, a minimized modal window, and the e-mail link's road to xdg-open.
+// open, whose they are, a minimized modal window, and the e-mail link's road
+// to xdg-open.
+#include <QAbstractNativeEventFilter>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,8 @@
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -89,6 +93,46 @@ bool IconicOnX(QWidget* window) {
     xprop.start("xprop", {"-id", Id(window), "WM_STATE"});
     xprop.waitForFinished();
     return xprop.readAllStandardOutput().contains("Iconic");
+}
+
+// The window the X server last moved the focus into, as the program has
+// read its events.
+class FocusOnX : public QAbstractNativeEventFilter {
+public:
+    FocusOnX() { qApp->installNativeEventFilter(this); }
+    ~FocusOnX() override { qApp->removeNativeEventFilter(this); }
+    FocusOnX(const FocusOnX&) = delete;
+    FocusOnX& operator=(const FocusOnX&) = delete;
+
+    WId Window() const { return window_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_FOCUS_IN) {
+            window_ = static_cast<const xcb_focus_in_event_t*>(message)->event;
+        }
+        return false;
+    }
+
+private:
+    WId window_ = 0;
+};
+
+// Waits until the modal window has the focus as the X server reports it to
+// the program, then until the server has handled every request the program
+// made so far. Qt may count the modal window active before the blocked
+// window's FocusOut arrives, and on that FocusOut it asks the window manager
+// once more to activate the modal window (QXcbWindow relays the focus to it):
+// a minimize or an activation asked for before that request reaches the
+// window manager would be undone by it.
+bool FocusSettledOn(const FocusOnX& focus, QWidget* modal) {
+    if (!QTest::qWaitFor([&] { return focus.Window() == modal->internalWinId() && modal->isActiveWindow(); }, 5000)) {
+        return false;
+    }
+    xcb_connection_t* x = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));  // a round trip
+    return true;
 }
 
 const QPoint kMainOnLeft(141, 364);
@@ -213,6 +257,28 @@ private slots:
                  qPrintable(QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
     }
 
+    // Each modal window is transient for the main window that opened it, as
+    // the window manager reads it (WM_TRANSIENT_FOR).
+    void modalWindowsAreTransientForTheMainWindow_data() {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("About") << "N3";
+        QTest::newRow("Help") << "N4";
+        QTest::newRow("notice") << "notice";
+        QTest::newRow("error box") << "error";
+    }
+    void modalWindowsAreTransientForTheMainWindow() {
+        QFETCH(QString, what);
+        QVERIFY(MainWindowAt(kMainOnLeft));
+        QString owner;
+        QVERIFY(Open(what, [&](QWidget* modal) {
+            if (!SettledFrameOnX(modal).isValid()) return;
+            const QRegularExpressionMatch id = QRegularExpression("window id # (0x[0-9a-f]+)")
+                                                   .match(Run("xprop", {"-id", Id(modal), "WM_TRANSIENT_FOR"}));
+            owner = QString::number(id.captured(1).toULongLong(nullptr, 16));
+        }));
+        QCOMPARE(owner, Id(MainWindow()));
+    }
+
     // Minimized from its frame, the modal window takes the main window
     // along; activating the main window from a taskbar brings it back.
     void minimizedModalWindowGoesAndComesBackWithTheMainWindow_data() {
@@ -226,15 +292,18 @@ private slots:
         QFETCH(QString, what);
         QVERIFY(MainWindowAt(kMainOnLeft));
         bool mainMinimized = false, modalBack = false, modalActiveOnX = false, mainRestored = false;
+        const FocusOnX focus;
         QVERIFY(Open(what, [&](QWidget* modal) {
-            if (!QTest::qWaitForWindowActive(modal)) return;
+            if (!FocusSettledOn(focus, modal)) return;
             Xdotool({"windowminimize", Id(modal)});
             mainMinimized = QTest::qWaitFor([] { return MainWindow()->isMinimized() && IconicOnX(MainWindow()); }, 5000);
             Xdotool({"windowactivate", Id(MainWindow())});
             modalBack = QTest::qWaitFor(
                 [modal] { return modal->isVisible() && !modal->isMinimized() && modal->isActiveWindow(); }, 5000);
             modalActiveOnX = QTest::qWaitFor([modal] { return ActiveOnX() == modal; }, 5000);
-            mainRestored = !MainWindow()->isMinimized() && MainWindow()->isVisible();
+            mainRestored = QTest::qWaitFor(
+                [] { return !MainWindow()->isMinimized() && MainWindow()->isVisible() && !IconicOnX(MainWindow()); },
+                5000);
         }));
         QVERIFY(mainMinimized);
         QVERIFY(modalBack);
@@ -248,8 +317,9 @@ private slots:
     void activatingTheMainWindowRaisesTheModalWindow() {
         QVERIFY(MainWindowAt(kMainOnLeft));
         bool modalActive = false;
+        const FocusOnX focus;
         QVERIFY(Open("N3", [&](QWidget* modal) {
-            if (!QTest::qWaitForWindowActive(modal)) return;
+            if (!FocusSettledOn(focus, modal)) return;
             Xdotool({"windowactivate", Id(MainWindow())});
             QTest::qWait(200);
             modalActive = QTest::qWaitFor([modal] { return ActiveOnX() == modal && modal->isActiveWindow(); }, 5000);
@@ -267,8 +337,9 @@ private slots:
         const QString otherId = QString::number(other.readLine().trimmed().toULongLong(nullptr, 16));
         QString activeAfter;
         bool otherWasActive = false;
+        const FocusOnX focus;
         QVERIFY(Open("N3", [&](QWidget* window) {
-            if (!QTest::qWaitForWindowActive(window)) return;
+            if (!FocusSettledOn(focus, window)) return;
             Xdotool({"windowactivate", otherId});
             otherWasActive = QTest::qWaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == otherId; }, 5000);
             (void)QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000);
@@ -300,7 +371,11 @@ private slots:
         QVERIFY(Open("N4", [&](QWidget* window) {
             auto* link = window->findChild<QLabel*>("Label4");
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link->mapTo(window, link->rect().center()));
-            (void)QTest::qWaitFor([&] { return QFile::exists(record); }, 5000);
+            // The shell creates the file before it writes the line.
+            (void)QTest::qWaitFor([&] {
+                QFile file(record);
+                return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
+            }, 5000);
         }));
         qputenv("PATH", path);
         QFile opened(record);
