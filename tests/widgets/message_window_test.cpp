@@ -67,6 +67,9 @@ private slots:
         bool openAfterKeys = false, checked = false;
         qsizetype shownLength = -1;
         ModalWatcher watcher([&](QWidget* dialog) {
+            // Keys reach a window's shortcuts once it is the active window,
+            // as it is when a user presses them; shown is not yet enough.
+            if (!QTest::qWaitForWindowActive(dialog)) return;
             QWidget* target = onButton ? FindControl<QPushButton>(dialog, "OK") : dialog;
             QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
             afterShift = QGuiApplication::clipboard()->text();
