@@ -11,6 +11,7 @@
 #include "widgets/form_look.h"
 #include "widgets/failure_guard.h"
 #include "widgets/notice.h"
+#include "widgets/opening_place.h"
 #include "widgets/option_group.h"
 #include "widgets/result_field.h"
 #include "forms/spoken_names.h"
@@ -40,6 +41,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     resize(kDesignedClientSize.width(),
            kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
+    new TOpeningPlace(this);
 
     tabs_ = {{
         {calc::qtCurrent, {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3},
