@@ -5,8 +5,9 @@
 application in the registry, its windows, and controls found by role and
 spoken name. Shared by the AT-SPI test and scripts/screenshots.sh.
 
-As a command: accessible_tree.py PID centre ROLE NAME prints the screen
-point (x y, in X pixels) at the middle of the showing control."""
+As a command: accessible_tree.py PID centre ROLE NAME WIDTH prints the
+screen point (x y, in X pixels) at the middle of the showing control, where
+WIDTH is the X width of the program's main window."""
 
 import sys
 import time
@@ -124,15 +125,25 @@ def text(accessible):
     return accessible.queryText().getText(0, -1)
 
 
-def centre(accessible):
-    """The middle of the control on the screen, in X pixels."""
+def centre(accessible, ratio=1.0):
+    """The middle of the control on the screen, in X pixels when Qt's
+    logical pixels are ratio of them each."""
     extents = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return extents.x + extents.width // 2, extents.y + extents.height // 2
+    return (round((extents.x + extents.width / 2) * ratio), round((extents.y + extents.height / 2) * ratio))
+
+
+def ratio_of(app, x_width):
+    """X pixels per logical pixel: Qt reports extents in its logical pixels,
+    the main window (the widest frame) is x_width X pixels wide."""
+    widths = [app.getChildAtIndex(i).queryComponent().getExtents(pyatspi.DESKTOP_COORDS).width
+              for i in range(app.childCount)]
+    widest = max([w for w in widths if w > 0], default=0)
+    return x_width / widest if widest else 1.0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5 or sys.argv[2] != "centre":
-        sys.exit("usage: accessible_tree.py PID centre ROLE NAME")
+    if len(sys.argv) != 6 or sys.argv[2] != "centre":
+        sys.exit("usage: accessible_tree.py PID centre ROLE NAME WIDTH")
     app = application(int(sys.argv[1]))
     role = getattr(pyatspi, "ROLE_" + sys.argv[3].upper())
-    print(*centre(one(app, role, sys.argv[4])))
+    print(*centre(one(app, role, sys.argv[4]), ratio_of(app, int(sys.argv[5]))))
