@@ -12,7 +12,9 @@
 #include "widgets/form_look.h"
 #include "widgets/failure_guard.h"
 #include "widgets/notice.h"
+#include "widgets/opening_place.h"
 #include "widgets/option_group.h"
+#include "widgets/result_field.h"
 #include "forms/spoken_names.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"
@@ -41,6 +43,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     resize(kDesignedClientSize.width(),
            kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
+    new TOpeningPlace(this);
 
     tabs_ = {{
         {calc::qtCurrent, {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3},
@@ -78,10 +81,7 @@ void TMainWindow::Calculate(int index) {
     const calc::TFormulaOutcome outcome = calc::EvaluateFormula(
         tab.quantity, option, FieldText(tab.rows[0]), FieldText(tab.rows[1]), FieldText(tab.rows[2]));
     if (outcome.Kind == calc::foResult) {
-        tab.result->setText(QString::fromStdString(outcome.Text));
-        // A written field shows its start, as a freshly filled one does: a
-        // long result must not read as its last digits.
-        tab.result->setCursorPosition(0);
+        WriteResult(tab.result, QString::fromStdString(outcome.Text));
     } else {
         ShowNotice(QString::fromStdString(outcome.Text));
     }

@@ -37,6 +37,10 @@ test=(
   qt6ct
   # and under GNOME's Adwaita style, whose tabs and margins are bigger
   adwaita-qt6
+  # a screen reader's view: the AT-SPI buses and registry, a session bus of
+  # the test's own, and the Python client that the AT-SPI test and
+  # scripts/screenshots.sh find controls with
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0
 )
 
 screenshots=(

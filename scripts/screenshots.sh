@@ -2,47 +2,99 @@
 # SPDX-FileCopyrightText: The Вентар authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Pictures of what the user sees: starts the real program under Xvfb with a
-# window manager (openbox), drives it with real clicks and keys, and writes
-# PNGs of each tab with a computed result, the open menu, the notice, an
-# error box, About, Help and a narrow window into the folder given.
+# Pictures of what the user sees: starts the real program under a window
+# manager (openbox), drives it with real clicks and keys, and writes PNGs of
+# each tab with a computed result, the open menu, the notice, an error box,
+# About, Help and a narrow window into the folder given.
 #
-#   scripts/screenshots.sh OUTDIR            with openbox
-#   scripts/screenshots.sh OUTDIR --no-wm    without a window manager
+#   scripts/screenshots.sh [-d DISPLAY] [-s WxH] [--no-wm] OUTDIR
 #
-# Qt's settings pass through, e.g. QT_STYLE_OVERRIDE=Windows. Clicks land by
-# the designed places below the tab strip; a style with a taller strip needs
-# VENTAR_PAGE_TOP (the pages' top in the client area; 45 with Fusion).
+# The display is the one given by -d, else $DISPLAY when a server answers
+# there, else a new Xvfb of WxH (800x740 unless told) on a free display that
+# Xvfb picks itself. openbox is started only where no window manager runs,
+# and not with --no-wm. Qt's settings pass through, e.g. QT_STYLE_OVERRIDE or
+# QT_SCALE_FACTOR: the clicks go where AT-SPI says each control is drawn.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-[ $# -ge 1 ] || { echo "usage: $0 OUTDIR [--no-wm]" >&2; exit 2; }
-out=$(realpath -m "$1")
-mode=${2:-}
+smoke=$root/tests/app/smoke
+usage() { echo "usage: $0 [-d DISPLAY] [-s WxH] [--no-wm] OUTDIR" >&2; exit 2; }
+
+display= size=800x740 wm=1 out=
+while [ $# -gt 0 ]; do
+  case $1 in
+    -d) [ $# -ge 2 ] || usage; display=$2; shift 2 ;;
+    -s) [ $# -ge 2 ] || usage; size=$2; shift 2 ;;
+    --no-wm) wm=0; shift ;;
+    -*) usage ;;
+    *) [ -z "$out" ] || usage; out=$(realpath -m "$1"); shift ;;
+  esac
+done
+[ -n "$out" ] || usage
 binary=${VENTAR_BINARY:-$root/build/app/ventar}
 [ -x "$binary" ] || { echo "build first: $binary is missing" >&2; exit 1; }
 
-if [ -z "${VENTAR_SCREENSHOT_DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 800x740x24" env VENTAR_SCREENSHOT_DISPLAY=1 "$0" "$@"
+# The rest runs on a session bus of its own, for the accessibility bus.
+if [ -z "${VENTAR_SCREENSHOT_BUS:-}" ]; then
+  args=(-s "$size" "$out")
+  [ -n "$display" ] && args=(-d "$display" "${args[@]}")
+  [ "$wm" = 1 ] || args=(--no-wm "${args[@]}")
+  exec env VENTAR_SCREENSHOT_BUS=1 dbus-run-session -- "$0" "${args[@]}" 2> >(grep -v 'fd limit' >&2)
 fi
 
 mkdir -p "$out"
+work=$(mktemp -d)
 pids=()
-cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; wait "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
-if [ "$mode" != "--no-wm" ]; then
+if [ -z "$display" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then display=$DISPLAY; fi
+if [ -z "$display" ]; then
+  # Xvfb names the display it could open itself: no guess can collide.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb" &
+  pids+=($!)
+  for _ in $(seq 100); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.05; done
+  number=$(head -n 1 "$work/display")
+  [ -n "$number" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb" >&2; exit 1; }
+  display=:$number
+fi
+export DISPLAY=$display
+echo "display $DISPLAY"
+
+if [ "$wm" = 1 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
   openbox --sm-disable >/dev/null 2>&1 &
   pids+=($!)
-  sleep 1
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 fi
 
-"$binary" >/dev/null 2>&1 &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Вентар   0.1$' | head -n 1)
+for _ in $(seq 200); do
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+  sleep 0.05
+done
 
-# Places in the main window's client area: the pages begin below the menu
-# bar and the tab strip.
-page_top=${VENTAR_PAGE_TOP:-45}
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
+app=$!
+pids+=($app)
+window=$(timeout 20 xdotool search --sync --onlyvisible --classname '^ventar$' | head -n 1)
+
+# Where the main window opened: its frame is the client area less the
+# window manager's extents; the whole screen as it stands.
+left= top=
+for _ in $(seq 50); do
+  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //; s/,//gp') || true
+  [ -n "$top" ] || [ "$wm" = 0 ] && break
+  sleep 0.1
+done
+sleep 0.6
+geometry=$(xwininfo -id "$window")
+echo "the main window's frame at $(($(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry") - ${left:-0})),$(($(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry") - ${top:-0})) on the $(xwininfo -root | awk '/^  Width/ {w=$2} /^  Height/ {h=$2} END {print w "x" h}') screen"
+import -window root "$out/screen.png"
+echo "$out/screen.png"
 
 shot() {  # name: the whole screen, trimmed to the windows on it
   sleep 0.6
@@ -50,42 +102,47 @@ shot() {  # name: the whole screen, trimmed to the windows on it
   convert "$out/$1.png" -trim +repage "$out/$1.png"
   echo "$out/$1.png"
 }
-click() {  # x y in the client area of the main window
-  xdotool mousemove --window "$window" "$1" "$2" click 1
+click() {  # role, spoken name: a click where the control is drawn
+  local x y
+  read -r x y < <(/usr/bin/python3 "$smoke/accessible_tree.py" "$app" centre "$1" "$2" \
+    "$(xwininfo -id "$window" | awk '/^  Width/ {print $2}')")
+  xdotool mousemove "$x" "$y" click 1
   sleep 0.2
 }
-at_page() { click "$1" $((page_top + $2)); }
-fill() {  # y of the field's row in the input box, text
-  at_page 76 "$1"
+fill() {  # spoken name of the field, text
+  click text "$1"
   xdotool key ctrl+a BackSpace
   xdotool type --delay 5 -- "$2"
 }
-calculate() { at_page 221 132; }
-option() { at_page 190 $(( $1 * 24 + 8 )); }   # row 1, 2 or 3 of the formula box
+calculate() { click push_button "Расчитать"; }
 
 # The notice: no formula chosen yet.
 calculate
 shot notice
 xdotool key Return
 
-# Each tab with a computed result; Ctrl+Tab goes to the next page.
-option 1; fill 26 230; fill 50 47; calculate; shot tab1-current
-xdotool key ctrl+Tab
-option 1; fill 26 -1; fill 50 0.333333333333333; calculate; shot tab2-voltage
-xdotool key ctrl+Tab
-option 1; fill 50 2; fill 74 50; calculate; shot tab3-resistance
-xdotool key ctrl+Tab
-option 3; fill 50 2; fill 74 3; calculate; shot tab4-power
+# Each tab with a computed result.
+click radio_button "I = U/R"; fill "Напряжение U, вольт" 230; fill "Сопротивление R, ом" 47
+calculate; shot tab1-current
+click page_tab "Напряжение"
+click radio_button "U = IR"; fill "Сила тока I, ампер" -1; fill "Сопротивление R, ом" 0.333333333333333
+calculate; shot tab2-voltage
+click page_tab "Сопротивление"
+click radio_button "R = U/I"; fill "Напряжение U, вольт" 2; fill "Сила тока I, ампер" 50
+calculate; shot tab3-resistance
+click page_tab "Мощность"
+click radio_button "P = RI²"; fill "Сила тока I, ампер" 2; fill "Сопротивление R, ом" 3
+calculate; shot tab4-power
 
 # An error box with a word longer than a line.
-fill 50 "$(printf '9%.0s' $(seq 81))x"; calculate; shot error-box
+fill "Сила тока I, ампер" "$(printf '9%.0s' $(seq 81))x"; calculate; shot error-box
 xdotool key Return
 
 # The menu, About and Help.
-click 18 10; shot menu
+click menu_item "Меню"; shot menu
 xdotool key Down Return; shot about
 xdotool key Return
-click 18 10; xdotool key Down Down Return; shot help
+click menu_item "Меню"; xdotool key Down Down Return; shot help
 xdotool key Return
 
 # Narrower than the four tabs: the strip scrolls.

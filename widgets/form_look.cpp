@@ -20,6 +20,7 @@
 #include "widgets/designed_properties.h"
 #include "widgets/form_style.h"
 #include "widgets/readable_colour.h"
+#include "widgets/unspoken_labels.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void ApplyFormLook(QWidget* form) {
     SizeLabelsToText(form);
     FitCaptionsToControls(form);
     PlaceSuperscripts(form);
+    LeaveSuperscriptsUnspoken(form);
     ShowDesignedColoursReadably(form);
 }
 

@@ -31,7 +31,7 @@ void FitCaptionsToControls(QWidget* form);
 
 // A label marked "superscriptOf" (the name of a radio button or check box)
 // stands right after the end of that button's caption, at its designed
-// height.
+// height. (Screen readers leave it out: LeaveSuperscriptsUnspoken().)
 void PlaceSuperscripts(QWidget* form);
 
 // Where a button's caption ends, in its parent's coordinates.

@@ -58,6 +58,12 @@ QPoint PlaceOnMonitorOf(const QList<QRect>& monitors, const QRect& frame, const 
     return place;
 }
 
+QPoint ReachablePlace(const QRect& monitor, const QRect& frame, qreal ratio) {
+    if (ratio <= 1 || !monitor.isValid()) return frame.topLeft();
+    return {std::max(monitor.x(), std::min(frame.x(), monitor.x() + monitor.width() - frame.width())),
+            std::max(monitor.y(), std::min(frame.y(), monitor.y() + monitor.height() - frame.height()))};
+}
+
 QPoint CentredPlace(const QRect& area, const QSize& outer) {
     return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
             area.y() + std::max(0, (area.height() - outer.height()) / 2)};

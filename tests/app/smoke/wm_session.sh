@@ -4,8 +4,9 @@
 
 # Runs a command on a fresh X server (Xvfb) under the openbox window manager,
 # as a desktop session would. With --two-monitors the screen is 2048 x 768,
-# split into two monitors side by side; otherwise it is 1280 x 1024.
-# Usage: wm_session.sh [--two-monitors] command [arguments...]
+# split into two monitors side by side; with --screen WxH it is that size;
+# otherwise it is 1280 x 1024.
+# Usage: wm_session.sh [--two-monitors | --screen WxH] command [arguments...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -33,6 +34,9 @@ if [ "${1:-}" = --two-monitors ]; then
   size=2048x768
   monitors=1
   shift
+elif [ "${1:-}" = --screen ]; then
+  size=$2
+  shift 2
 fi
 # -noreset: the monitors must outlive the client that defines them.
 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" bash "$0" --inside "$monitors" "$@"
