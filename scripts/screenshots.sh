@@ -30,6 +30,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 [ -n "$out" ] || usage
+# The test tools (Xvfb, openbox, the AT-SPI client) and ImageMagick's grabs.
+"$root/scripts/install-deps.sh" runtime test screenshots
 binary=${VENTAR_BINARY:-$root/build/app/ventar}
 [ -x "$binary" ] || { echo "build first: $binary is missing" >&2; exit 1; }
 
