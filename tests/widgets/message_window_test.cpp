@@ -69,7 +69,9 @@ private slots:
         ModalWatcher watcher([&](QWidget* dialog) {
             // Keys reach a window's shortcuts once it is the active window,
             // as it is when a user presses them; shown is not yet enough.
-            if (!QTest::qWaitForWindowActive(dialog)) return;
+            // qWaitForWindowActive() would not do: a transient window counts
+            // as active while its owner still has the focus.
+            if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; })) return;
             QWidget* target = onButton ? FindControl<QPushButton>(dialog, "OK") : dialog;
             QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
             afterShift = QGuiApplication::clipboard()->text();
