@@ -8,7 +8,9 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "widgets/keyboard_focus.h"
 #include "widgets/owned_windows.h"
+#include "widgets/typing_filter.h"
 
 void PrepareApplication(TApplication& application) {
     Q_INIT_RESOURCE(ventar);  // the resources live in a static library
@@ -24,4 +26,8 @@ void PrepareApplication(TApplication& application) {
         QApplication::installTranslator(qtTexts);
     }
     new TOwnedWindows(&application);
+    // The keyboard: no letter typed by a key pressed with Alt, Ctrl or Meta,
+    // and the focus shown from the first key press on.
+    application.installEventFilter(new TTypingFilter(&application));
+    application.installEventFilter(new TKeyboardFocusShown(&application));
 }
