@@ -24,6 +24,9 @@ THelpWindow::THelpWindow(QWidget* parent) : TInformationWindow(parent), ui_(std:
     ui_->Label2->setText(ui_->Label2->text() + QString::fromUtf8(kIcqNumber));
     ui_->Label4->setText(QString::fromUtf8(kContactEmail));
     ApplyFormLook(this);
+    // The link's text where designed, its focus frame's margin around it.
+    const QMargins room = ui_->Label4->contentsMargins();
+    ui_->Label4->move(ui_->Label4->pos() - QPoint(room.left(), room.top()));
     connect(ui_->Label4, &TLinkLabel::activated, this, Guarded([this] { OpenContactMail(); }));
     connect(ui_->Button1, &QPushButton::clicked, this, Guarded([this] { CloseRequest(); }));
 }

@@ -8,7 +8,11 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::TabFocus); }
+// Room for the focus frame around the text, which fills the label otherwise.
+TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent) {
+    setFocusPolicy(Qt::TabFocus);
+    setContentsMargins(2, 1, 2, 1);
+}
 
 void TLinkLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

@@ -11,7 +11,8 @@ class TLinkLabel : public QLabel {
 
 public:
     // A Tab stop (not taken by a click), drawn with the style's focus frame
-    // while it has the focus.
+    // while it has the focus, in a margin of its own around the text: the
+    // form places the label that much up and left of where its text goes.
     explicit TLinkLabel(QWidget* parent = nullptr);
 
 signals:
