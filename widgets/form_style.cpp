@@ -77,10 +77,6 @@ public:
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
 
-    // The menu bar's item in keyboard mode (after a tap of Alt) or with its
-    // menu open (F10, a click) is highlighted: some styles (Fusion) highlight
-    // an item only while its menu is open, and the user would not see where
-    // the keys act.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         // The focused tab gets the same focus frame in every style: some
@@ -103,9 +99,11 @@ public:
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         if (element == CE_MenuBarItem && item != nullptr && widget != nullptr && (item->state & State_Selected) &&
             (widget->hasFocus() || (item->state & State_Sunken))) {
-            // Drawn the same whatever the style: some draw the open item as a
-            // faint bevel (Windows), others as text in the highlight colour,
-            // which would vanish on a highlighted background (Adwaita).
+            // The menu bar's item in keyboard mode (after a tap of Alt) or with
+            // its menu open (F10, a click), highlighted the same in every
+            // style: Fusion highlights an item only while its menu is open, so
+            // the user would not see where the keys act; Windows draws a faint
+            // bevel, Adwaita its text in the highlight colour.
             painter->fillRect(item->rect, item->palette.color(QPalette::Highlight));
             int flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
             if (!styleHint(SH_UnderlineShortcut, item, widget, nullptr)) flags |= Qt::TextHideMnemonic;
