@@ -8,6 +8,8 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "widgets/keyboard_focus.h"
+#include "widgets/typing_filter.h"
 
 void PrepareApplication(TApplication& application) {
     Q_INIT_RESOURCE(ventar);  // the resources live in a static library
@@ -22,4 +24,8 @@ void PrepareApplication(TApplication& application) {
     if (qtTexts->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(qtTexts);
     }
+    // The keyboard: no letter typed by a key pressed with Alt, Ctrl or Meta,
+    // and the focus shown from the first key press on.
+    application.installEventFilter(new TTypingFilter(&application));
+    application.installEventFilter(new TKeyboardFocusShown(&application));
 }

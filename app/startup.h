@@ -7,5 +7,6 @@
 
 class TApplication;
 
-// Title "Вентар", the program's names, its icon, and Qt's own texts in Russian.
+// Title "Вентар", the program's names, its icon, Qt's own texts in Russian,
+// and the keyboard filters (the keys that type nothing, the focus shown).
 void PrepareApplication(TApplication& application);

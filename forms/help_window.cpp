@@ -4,7 +4,6 @@
 #include "forms/help_window.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
 
 #include "forms/contacts.h"
 #include "forms/version.h"
@@ -25,7 +24,10 @@ THelpWindow::THelpWindow(QWidget* parent) : TInformationWindow(parent), ui_(std:
     ui_->Label2->setText(ui_->Label2->text() + QString::fromUtf8(kIcqNumber));
     ui_->Label4->setText(QString::fromUtf8(kContactEmail));
     ApplyFormLook(this);
-    ui_->Label4->installEventFilter(this);
+    // The link's text where designed, its focus frame's margin around it.
+    const QMargins room = ui_->Label4->contentsMargins();
+    ui_->Label4->move(ui_->Label4->pos() - QPoint(room.left(), room.top()));
+    connect(ui_->Label4, &TLinkLabel::activated, this, Guarded([this] { OpenContactMail(); }));
     connect(ui_->Button1, &QPushButton::clicked, this, Guarded([this] { CloseRequest(); }));
 }
 
@@ -33,29 +35,9 @@ THelpWindow::~THelpWindow() = default;
 
 QUrl THelpWindow::ContactUrl() { return MailUrl(QString::fromUtf8(kContactEmail)); }
 
-// A click is a left press on the link followed by its release inside it; the
-// second press of a double click does not count.
-bool THelpWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != ui_->Label4) return TInformationWindow::eventFilter(watched, event);
-    switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            linkPressed_ = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-            break;
-        case QEvent::MouseButtonDblClick:
-            linkPressed_ = false;
-            break;
-        case QEvent::MouseButtonRelease: {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            const bool click = linkPressed_ && mouse->button() == Qt::LeftButton &&
-                               ui_->Label4->rect().contains(mouse->position().toPoint());
-            linkPressed_ = false;
-            if (click) Guarded([this] { OpenContactMail(); })();
-            break;
-        }
-        default:
-            break;
-    }
-    return false;
+void THelpWindow::showEvent(QShowEvent* event) {
+    TInformationWindow::showEvent(event);
+    ui_->Button1->setFocus(Qt::OtherFocusReason);
 }
 
 void THelpWindow::OpenContactMail() { QDesktopServices::openUrl(ContactUrl()); }

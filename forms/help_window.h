@@ -25,16 +25,18 @@ public:
     explicit THelpWindow(QWidget* parent = nullptr);
     ~THelpWindow() override;
 
-    // The e-mail link: hands the contact address to the mail program.
+    // The e-mail link, clicked or pressed with Enter or Space: hands the
+    // contact address to the mail program. The link is a Tab stop after
+    // "Закрыть".
     void OpenContactMail();
 
     // The mail URL of the configured contact address.
     static QUrl ContactUrl();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Every showing starts at "Закрыть"; Tab goes on to the link and back.
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::THelpWindow> ui_;
-    bool linkPressed_ = false;
 };

@@ -11,6 +11,7 @@
 #include "widgets/field_painting.h"
 #include "widgets/form_look.h"
 #include "widgets/failure_guard.h"
+#include "widgets/menu_bar_keys.h"
 #include "widgets/notice.h"
 #include "widgets/opening_place.h"
 #include "widgets/option_group.h"
@@ -37,6 +38,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     // A desktop's global menu bar would take "Меню" out of the window, whose
     // height counts the bar.
     ui_->MainMenu1->setNativeMenuBar(false);
+    OpenMenuBarWithF10(ui_->MainMenu1);
     ApplyFormLook(this);
     BoundUndoHistory(this);
     DrawLongTextsAroundCaret(this);

@@ -15,9 +15,15 @@ TOptionGroup::TOptionGroup(QList<QRadioButton*> options, QObject* parent)
     UpdateTabStops();
 }
 
+// The selected option is the box's one Tab stop; with none selected, the
+// first option is, so that the keyboard can reach the box and choose.
 void TOptionGroup::UpdateTabStops() {
+    QRadioButton* stop = options_.isEmpty() ? nullptr : options_.first();
     for (QRadioButton* option : options_) {
-        option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        if (option->isChecked()) stop = option;
+    }
+    for (QRadioButton* option : options_) {
+        option->setFocusPolicy(option == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 

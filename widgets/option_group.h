@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The formula options of one box, behaving as the calculator's users expect:
-// only the selected option is a Tab stop (none while nothing is selected),
-// and the arrow keys move the selection round the box, wrapping at the ends.
+// only the selected option is a Tab stop; while nothing is selected, the
+// first option is, and taking the focus does not select it (Space or an
+// arrow key does). The arrow keys move the selection round the box,
+// wrapping at the ends.
 #pragma once
 
 #include <QList>

@@ -107,7 +107,7 @@ private slots:
         QVERIFY(link->font().underline());
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(link->focusPolicy(), Qt::TabFocus);  // a Tab stop, not taken by a click
     }
 
     void everyWayOfClosingGivesCancelAndOnlyHides_data() {

@@ -327,16 +327,16 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("select");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("1, no option") << 0 << 0 << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Button1", "tabs"};
+        QTest::newRow("1, no option") << 0 << 0 << QStringList{"RadioButton1", "Edit1", "Edit2", "Edit3", "Edit4", "Button1", "tabs"};
         QTest::newRow("1, option 3") << 0 << 3
                                      << QStringList{"RadioButton3", "Edit1", "Edit2", "Edit3", "Edit4", "Button1", "tabs"};
-        QTest::newRow("2, no option") << 1 << 0 << QStringList{"Edit8", "Edit5", "Edit6", "Edit7", "Button2", "tabs"};
+        QTest::newRow("2, no option") << 1 << 0 << QStringList{"RadioButton4", "Edit8", "Edit5", "Edit6", "Edit7", "Button2", "tabs"};
         QTest::newRow("2, option 5") << 1 << 5
                                      << QStringList{"RadioButton5", "Edit8", "Edit5", "Edit6", "Edit7", "Button2", "tabs"};
-        QTest::newRow("3, no option") << 2 << 0 << QStringList{"Edit9", "Edit10", "Edit11", "Edit12", "Button3", "tabs"};
+        QTest::newRow("3, no option") << 2 << 0 << QStringList{"Edit9", "Edit10", "Edit11", "RadioButton7", "Edit12", "Button3", "tabs"};
         QTest::newRow("3, option 8") << 2 << 8
                                      << QStringList{"Edit9", "Edit10", "Edit11", "RadioButton8", "Edit12", "Button3", "tabs"};
-        QTest::newRow("4, no option") << 3 << 0 << QStringList{"Edit13", "Edit14", "Edit15", "Edit16", "Button4", "tabs"};
+        QTest::newRow("4, no option") << 3 << 0 << QStringList{"Edit13", "Edit14", "Edit15", "RadioButton10", "Edit16", "Button4", "tabs"};
         QTest::newRow("4, option 10") << 3 << 10
                                       << QStringList{"Edit13", "Edit14", "Edit15", "RadioButton10", "Edit16", "Button4", "tabs"};
     }
@@ -407,13 +407,13 @@ private slots:
         Type(Edit(2), "1");
         QTest::keyClick(Edit(2), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(Pages()->currentIndex(), 1);
-        QCOMPARE(FocusName(), QString("Edit8"));
-        QTest::keyClick(Edit(8), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(FocusName(), QString("RadioButton4"));
+        QTest::keyClick(Radio(4), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(Pages()->currentIndex(), 2);
         QCOMPARE(FocusName(), QString("Edit9"));
         QTest::keyClick(Edit(9), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(Pages()->currentIndex(), 1);
-        QCOMPARE(FocusName(), QString("Edit8"));
+        QCOMPARE(FocusName(), QString("RadioButton4"));
     }
 
     void hugeFieldTextStillCalculatesOrFails() {

@@ -1,0 +1,366 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program without a mouse: the Tab order of every page with and without
+// a formula chosen, the formula chosen by keys, the menu bar by F10 and a
+// tap of Alt, the Help window's link by Tab and Enter, and a focus that is
+// drawn plainly wherever it is.
+#include <QAction>
+#include <QDesktopServices>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "forms/help_window.h"
+#include "forms/main_window.h"
+#include "forms/program_windows.h"
+#include "support/window_test_support.h"
+#include "widgets/readable_colour.h"
+
+namespace {
+
+// Stands in for the desktop's mail program.
+class MailCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+QString FocusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr) return "(none)";
+    if (qobject_cast<QTabBar*>(focus)) return "tabs";
+    if (qobject_cast<QMenuBar*>(focus)) return "menu bar";
+    return focus->objectName();
+}
+
+// The pixels of the widget's image in the focus frame's colour: the
+// palette's highlight made readable on the window's background.
+int FocusFramePixels(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    const QColor frame = ReadableColour(widget->palette().color(QPalette::Highlight),
+                                        widget->palette().color(QPalette::Window));
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == frame.rgb();
+    }
+    return count;
+}
+
+// The options of each page, its first row and its keyboard order with no
+// option chosen: the first option stands for the box.
+struct TPage {
+    int firstOption;
+    QStringList order;
+};
+const QList<TPage> kPages{
+    {1, {"RadioButton1", "Edit1", "Edit2", "Edit3", "Edit4", "Button1", "tabs"}},
+    {4, {"RadioButton4", "Edit8", "Edit5", "Edit6", "Edit7", "Button2", "tabs"}},
+    {7, {"Edit9", "Edit10", "Edit11", "RadioButton7", "Edit12", "Button3", "tabs"}},
+    {10, {"Edit13", "Edit14", "Edit15", "RadioButton10", "Edit16", "Button4", "tabs"}},
+};
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    TMainWindow* form_ = nullptr;
+    MailCatcher mail_;
+
+    QRadioButton* Radio(int n) { return FindControl<QRadioButton>(form_, QString("RadioButton%1").arg(n)); }
+    QLineEdit* Edit(int n) { return FindControl<QLineEdit>(form_, QString("Edit%1").arg(n)); }
+    QTabWidget* Pages() { return FindControl<QTabWidget>(form_, "PageControl2"); }
+    QMenuBar* Bar() { return FindControl<QMenuBar>(form_, "MainMenu1"); }
+    QMenu* Menu() { return FindControl<QMenu>(form_, "N1"); }
+
+    // A key through the window system, as the user types it.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(form_->windowHandle(), key, modifiers);
+    }
+    QStringList Walk(Qt::Key key, qsizetype steps) {
+        QStringList seen;
+        for (qsizetype i = 0; i < steps; ++i) {
+            Key(key);
+            seen << FocusName();
+        }
+        return seen;
+    }
+    QStringList Checked() {
+        QStringList checked;
+        for (int n = 1; n <= 12; ++n) {
+            if (Radio(n)->isChecked()) checked << Radio(n)->objectName();
+        }
+        return checked;
+    }
+
+private slots:
+    void initTestCase() { QDesktopServices::setUrlHandler("mailto", &mail_, "open"); }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
+
+    // A fresh window each time: nothing chosen, nothing typed.
+    void init() {
+        form_ = new TMainWindow();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_));
+    }
+    void cleanup() {
+        delete form_;
+        form_ = nullptr;
+    }
+
+    // The whole Tab order of each page, from the tab strip round to it and
+    // back, on a fresh window and after each option is chosen by keys or by
+    // the mouse: with nothing chosen the box is one stop, on its first
+    // option; once chosen, only the chosen option is.
+    void tabOrderOfEveryPage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("option");  // 0: none; 1 to 3: that option of the page
+        QTest::addColumn<bool>("byKeys");
+        for (int page = 0; page < 4; ++page) {
+            QTest::addRow("page %d, fresh", page + 1) << page << 0 << false;
+            for (int option = 1; option <= 3; ++option) {
+                QTest::addRow("page %d, option %d by keys", page + 1, option) << page << option << true;
+                QTest::addRow("page %d, option %d clicked", page + 1, option) << page << option << false;
+            }
+        }
+    }
+    void tabOrderOfEveryPage() {
+        QFETCH(int, page);
+        QFETCH(int, option);
+        QFETCH(bool, byKeys);
+        const TPage& designed = kPages[page];
+        QTabBar* tabs = Pages()->tabBar();
+        tabs->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < page; ++i) Key(Qt::Key_Right);
+        QCOMPARE(Pages()->currentIndex(), page);
+        QCOMPARE(FocusName(), QString("tabs"));
+
+        QStringList order = designed.order;
+        const QString first = QString("RadioButton%1").arg(designed.firstOption);
+        if (option > 0) {
+            const QString chosen = QString("RadioButton%1").arg(designed.firstOption + option - 1);
+            if (byKeys) {
+                // Tab to the box, Space chooses the first option, Down the next.
+                Walk(Qt::Key_Tab, order.indexOf(first) + 1);
+                QCOMPARE(FocusName(), first);
+                Key(Qt::Key_Space);
+                for (int i = 1; i < option; ++i) Key(Qt::Key_Down);
+                QCOMPARE(FocusName(), chosen);
+                tabs->setFocus(Qt::TabFocusReason);
+            } else {
+                QTest::mouseClick(FindControl<QRadioButton>(form_, chosen), Qt::LeftButton);
+                tabs->setFocus(Qt::TabFocusReason);
+            }
+            QCOMPARE(Checked(), QStringList{chosen});
+            order.replace(order.indexOf(first), chosen);
+        }
+        QCOMPARE(Walk(Qt::Key_Tab, order.size()), order);
+        QStringList back = order;
+        back.removeLast();
+        std::reverse(back.begin(), back.end());
+        back << "tabs";
+        QCOMPARE(Walk(Qt::Key_Backtab, back.size()), back);
+        // Walking chose nothing.
+        QCOMPARE(Checked().size(), option > 0 ? 1 : 0);
+    }
+
+    // The focus on an option chooses nothing; Space chooses it, and the
+    // arrows move the choice round the box, wrapping.
+    void keysChooseTheFormula_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("focus alone") << QList<int>{} << "" << "RadioButton1";
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "RadioButton1" << "RadioButton1";
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "RadioButton2" << "RadioButton2";
+        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << "RadioButton2" << "RadioButton2";
+        QTest::newRow("Up wraps") << QList<int>{Qt::Key_Up} << "RadioButton3" << "RadioButton3";
+        QTest::newRow("Left wraps") << QList<int>{Qt::Key_Left} << "RadioButton3" << "RadioButton3";
+        QTest::newRow("Down three times wraps")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "RadioButton1" << "RadioButton1";
+        QTest::newRow("Space, then Space again") << QList<int>{Qt::Key_Space, Qt::Key_Space} << "RadioButton1"
+                                                 << "RadioButton1";
+    }
+    void keysChooseTheFormula() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, chosen);
+        QFETCH(QString, focus);
+        Pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("RadioButton1"));
+        for (const int key : keys) Key(Qt::Key(key));
+        QCOMPARE(Checked(), chosen.isEmpty() ? QStringList{} : QStringList{chosen});
+        QCOMPARE(FocusName(), focus);
+    }
+
+    // A calculation with the keyboard alone: values typed, the formula
+    // chosen, "Расчитать" pressed with Space.
+    void calculationByKeysAlone() {
+        Pages()->tabBar()->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Right);  // "Напряжение"
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("RadioButton4"));
+        Key(Qt::Key_Space);  // U = IR
+        Walk(Qt::Key_Tab, 2);
+        QCOMPARE(FocusName(), QString("Edit5"));
+        TypeText(Edit(5), "2");
+        Key(Qt::Key_Tab);
+        TypeText(Edit(6), "5");
+        Walk(Qt::Key_Tab, 2);
+        QCOMPARE(FocusName(), QString("Button2"));
+        Key(Qt::Key_Space);
+        QCOMPARE(Edit(8)->text(), QString("10"));
+    }
+
+    // A tap of Alt and F10 open the menu bar with "Меню" highlighted, from a
+    // field and from the tab strip; Escape leaves it, the focus back where
+    // it was.
+    void menuBarByKeys_data() {
+        QTest::addColumn<bool>("fromField");
+        QTest::newRow("from a field") << true;
+        QTest::newRow("from the tab strip") << false;
+    }
+    void menuBarByKeys() {
+        QFETCH(bool, fromField);
+        QWidget* start = fromField ? static_cast<QWidget*>(Edit(2)) : Pages()->tabBar();
+        start->setFocus(Qt::TabFocusReason);
+        QAction* menu = Menu()->menuAction();
+
+        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QCOMPARE(FocusName(), QString("menu bar"));
+        QCOMPARE(Bar()->activeAction(), menu);
+        QVERIFY(!Menu()->isVisible());
+        Key(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(Bar()->activeAction(), nullptr);
+
+        // Alt then Down: the menu opens on "О программе"; Escape twice leaves.
+        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        Key(Qt::Key_Down);
+        QTRY_VERIFY(Menu()->isVisible());
+        QCOMPARE(Menu()->activeAction(), FindControl<QAction>(form_, "N3"));
+        QTest::keyClick(Menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!Menu()->isVisible());
+        QCOMPARE(Bar()->activeAction(), menu);
+        QTest::keyClick(Bar(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), start);
+
+        // F10: the menu opens under "Меню"; Escape closes it, Escape leaves.
+        Key(Qt::Key_F10);
+        QTRY_VERIFY(Menu()->isVisible());
+        QCOMPARE(Bar()->activeAction(), menu);
+        QTest::keyClick(Menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!Menu()->isVisible());
+        QTest::keyClick(Bar(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), start);
+        QCOMPARE(Bar()->activeAction(), nullptr);
+    }
+
+    // Alt with another key between its press and release is no tap: the
+    // menu bar stays as it was and the field gets no letter.
+    void altWithAKeyBetweenIsNoTap() {
+        Edit(1)->setFocus(Qt::TabFocusReason);
+        TypeText(Edit(1), "12");
+        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(form_->windowHandle(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QCOMPARE(FocusName(), QString("Edit1"));
+        QCOMPARE(Bar()->activeAction(), nullptr);
+        QCOMPARE(Edit(1)->text(), QString("12"));
+    }
+
+    // The highlighted "Меню" is drawn in the highlight colour, in every style.
+    void highlightedMenuIsDrawnInTheHighlightColour() {
+        const QColor highlight = Bar()->palette().color(QPalette::Highlight);
+        auto highlighted = [&] {
+            const QImage image = Bar()->grab(Bar()->actionGeometry(Menu()->menuAction())).toImage();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == highlight.rgb();
+            }
+            return count * 2 > image.width() * image.height();
+        };
+        QVERIFY(!highlighted());
+        Edit(1)->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QVERIFY(highlighted());
+        Key(Qt::Key_Escape);
+        QVERIFY(!highlighted());
+    }
+
+    // No control shows the focus before any key; from the first key press
+    // the tab strip, an option and a button all draw the focus frame.
+    void focusIsDrawnFromTheFirstKeyPress() {
+        QTabBar* tabs = Pages()->tabBar();
+        tabs->setFocus(Qt::OtherFocusReason);
+        form_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        QCOMPARE(FocusFramePixels(tabs), 0);
+        Key(Qt::Key_Right);
+        QCOMPARE(FocusName(), QString("tabs"));
+        QVERIFY(FocusFramePixels(tabs) > 20);
+        Key(Qt::Key_Left);
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QString("RadioButton1"));
+        QVERIFY(FocusFramePixels(Radio(1)) > 20);
+        QCOMPARE(FocusFramePixels(Radio(2)), 0);
+    }
+
+    // The Help window: "Закрыть" first, Tab to the link (drawn with the focus
+    // frame), Enter, Return or Space there opens one mail message, Tab back
+    // to "Закрыть"; Escape closes nothing.
+    void helpLinkByKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void helpLinkByKeys() {
+        QFETCH(int, key);
+        mail_.urls.clear();
+        QStringList order;
+        int framed = -1, unframed = -1;
+        bool openAfterEscape = false;
+        ModalWatcher watcher([&](QWidget* window) {
+            if (!QTest::qWaitForWindowActive(window)) return;
+            auto* link = FindControl<QLabel>(window, "Label4");
+            order << FocusName();
+            unframed = FocusFramePixels(link);
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            order << FocusName();
+            framed = FocusFramePixels(link);
+            QTest::keyClick(window->windowHandle(), Qt::Key(key));
+            QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+            openAfterEscape = window->isVisible();
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+            order << FocusName();
+            QTest::keyClick(window->windowHandle(), Qt::Key_Backtab);
+            order << FocusName();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        form_->findChild<QAction*>("N4")->trigger();
+        QVERIFY(watcher.Seen());
+        QCOMPARE(order, (QStringList{"Button1", "Label4", "Button1", "Label4"}));
+        QCOMPARE(unframed, 0);
+        QVERIFY2(framed > 20, qPrintable(QString::number(framed)));
+        QVERIFY(openAfterEscape);
+        QCOMPARE(mail_.urls, QList<QUrl>{THelpWindow::ContactUrl()});
+    }
+};
+
+VENTAR_UI_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

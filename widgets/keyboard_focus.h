@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The keyboard focus shown from the first key press on.
+#pragma once
+
+#include <QObject>
+
+// Qt's styles draw the focus only in a window where the focus has moved by
+// Tab (Qt::WA_KeyboardFocusChange): at start, or after the arrows switched
+// tabs, no control showed it. Installed on the application object, this
+// marks the window of every key press, so that its focus shows at once.
+class TKeyboardFocusShown : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TKeyboardFocusShown(QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

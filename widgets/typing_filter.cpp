@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: The Вентар authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "widgets/typing_filter.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+// Text that a field would insert, as Qt's own fields judge it: a printable
+// character, a private-use one, a surrogate pair, or a formatting character
+// such as the zero-width non-joiner (typed with Ctrl+Shift on some layouts).
+bool TypesSomething(const QString& text) {
+    if (text.isEmpty()) return false;
+    const QChar c = text.front();
+    if (c.category() == QChar::Other_Format) return true;
+    if (c.isPrint() || c.category() == QChar::Other_PrivateUse) return true;
+    return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+}
+
+bool IsFormatting(const QString& text) { return !text.isEmpty() && text.front().category() == QChar::Other_Format; }
+
+}  // namespace
+
+TKeyText ClassifyKeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+    (void)key;  // the key names no character on every platform; its text does
+    if (!TypesSomething(text)) return TKeyText::None;
+    const Qt::KeyboardModifiers commands = modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (commands == Qt::NoModifier) return TKeyText::Typed;
+    // AltGr, as X11 reports it, even where the layout puts it on Alt too.
+    if ((modifiers & Qt::GroupSwitchModifier) && !(commands & Qt::MetaModifier)) return TKeyText::Typed;
+    // AltGr, as Windows and some remote desktops report it.
+    if (commands == (Qt::ControlModifier | Qt::AltModifier)) return TKeyText::Typed;
+    // Zero-width joiners and the like, typed with Ctrl+Shift on some layouts.
+    if (commands == Qt::ControlModifier && IsFormatting(text)) return TKeyText::Typed;
+    return TKeyText::Withheld;
+}
+
+TTypingFilter::TTypingFilter(QObject* parent) : QObject(parent) {}
+
+// A withheld key still reaches the field, without its text: the field's
+// own shortcuts match the key and its modifiers (Qt's tests and some input
+// methods give Ctrl+A the text "a"), and no letter is typed.
+bool TTypingFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || qobject_cast<QLineEdit*>(watched) == nullptr) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (ClassifyKeyText(key->key(), key->modifiers(), key->text()) != TKeyText::Withheld) return false;
+    QKeyEvent bare(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                   key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
+    bare.setAccepted(false);
+    QCoreApplication::sendEvent(watched, &bare);
+    key->setAccepted(bare.isAccepted());
+    return true;
+}
