@@ -18,18 +18,8 @@
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
 #include "forms/version.h"
+#include "support/mail_catcher.h"
 #include "support/window_test_support.h"
-
-// Stands in for the desktop's mail program: records every URL it is handed.
-class MailCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 class InfoWindowsTest : public QObject {
     Q_OBJECT

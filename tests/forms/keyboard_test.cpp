@@ -21,21 +21,11 @@
 #include "forms/help_window.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
+#include "support/mail_catcher.h"
 #include "support/window_test_support.h"
 #include "widgets/readable_colour.h"
 
 namespace {
-
-// Stands in for the desktop's mail program.
-class MailCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 QString FocusName() {
     QWidget* focus = QApplication::focusWidget();
@@ -111,9 +101,7 @@ private slots:
 
     // A fresh window each time: nothing chosen, nothing typed.
     void init() {
-        form_ = new TMainWindow();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QVERIFY(ShowFreshMainWindow(form_));
     }
     void cleanup() {
         delete form_;

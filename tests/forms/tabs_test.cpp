@@ -92,9 +92,7 @@ class TabsTest : public QObject {
 private slots:
     void init() {
         calc::SetDecimalSeparator('.');
-        form_ = new TMainWindow();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_));
+        QVERIFY(ShowFreshMainWindow(form_));
     }
     void cleanup() {
         delete form_;

@@ -52,9 +52,7 @@ class WholeResultTest : public QObject {
 
 private slots:
     void init() {
-        form_ = new TMainWindow();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_));
+        QVERIFY(ShowFreshMainWindow(form_));
     }
     void cleanup() {
         delete form_;

@@ -16,6 +16,7 @@
 
 #include "app/application.h"
 #include "app/startup.h"
+#include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "calc/calc.h"
 
@@ -64,6 +65,14 @@ T* FindControl(const QObject* window, const QString& name) {
     T* control = window->findChild<T*>(name);
     if (!control) qFatal("no widget %s", qPrintable(name));
     return control;
+}
+
+// A main window of the test's own, made afresh (nothing chosen, nothing
+// typed) and shown; true once it is the active window.
+inline bool ShowFreshMainWindow(TMainWindow*& window) {
+    window = new TMainWindow();
+    window->show();
+    return QTest::qWaitForWindowActive(window);
 }
 
 // Sends a key press and release with the given text (QTest::keyClicks cannot
