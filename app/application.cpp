@@ -5,7 +5,6 @@
 
 #include <QEvent>
 
-#include "calc/calc.h"
 #include "widgets/failure.h"
 #include "widgets/message_window.h"
 
@@ -24,10 +23,4 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
         HandleCurrentException();
     }
     return false;
-}
-
-bool TApplication::event(QEvent* event) {
-    // The user's regional settings changed: later conversions follow them.
-    if (event->type() == QEvent::LocaleChange) calc::LoadDecimalSeparator();
-    return QApplication::event(event);
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The application object: the program's title, the last-resort display of
-// failures, and the user's regional settings followed while it runs.
+// The application object: the program's title and the last-resort display
+// of failures.
 #pragma once
 
 #include <QApplication>
@@ -23,7 +23,4 @@ public:
     // Last-resort net for exceptions thrown by event handlers that were not
     // connected through Guarded(): shown in the error box like the others.
     bool notify(QObject* receiver, QEvent* event) override;
-
-protected:
-    bool event(QEvent* event) override;
 };

@@ -10,5 +10,6 @@
 // other category, the numeric one with its decimal separator included,
 // stays the user's. Works through the environment, so that the application
 // object's own locale set-up and the programs it starts keep the choice.
-// Call before the application object is created.
+// Call before the application object is created. On Windows the program's
+// manifest makes UTF-8 its code page, and this does nothing.
 void UseUtf8CharacterType();

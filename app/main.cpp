@@ -8,11 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "app/application.h"
 #include "app/character_type.h"
+#include "app/display_hint.h"
+#include "app/launch_request.h"
 #include "app/session_end.h"
 #include "app/startup.h"
 #include "calc/calc.h"
@@ -49,8 +52,8 @@ private:
         held_.push_back({type, QByteArray(context.category ? context.category : "default"), text});
         if (type != QtFatalMsg) return;
         std::fputs("ventar: cannot start:\n", stderr);
-        if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-            std::fputs("ventar: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+        if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
+            std::fprintf(stderr, "ventar: %s\n", reason.c_str());
         }
         for (const Held& message : held_) {
             const QString line = qFormatLogMessage(message.type, message.Context(), message.text);
@@ -100,7 +103,11 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    MainWindow()->show();
+    switch (LaunchShowRequest()) {
+    case TLaunchShow::Maximized: MainWindow()->showMaximized(); break;
+    case TLaunchShow::Minimized: MainWindow()->showMinimized(); break;
+    case TLaunchShow::Designed: MainWindow()->show(); break;
+    }
     const int exitCode = application.exec();
 
     DestroyProgramWindows();

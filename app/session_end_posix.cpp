@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/session_end.h"
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
+
+#include "app/session_end.h"
 
 namespace {
 
@@ -27,37 +28,47 @@ extern "C" void OnSignal(int number) {
 
 }  // namespace
 
-TSessionEnd::TSessionEnd(QObject* parent) : QObject(parent) {
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, wakeUp) != 0) return;
-    notifier_ = new QSocketNotifier(wakeUp[1], QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, &TSessionEnd::Arrived);
-    struct sigaction action {};
-    action.sa_handler = &OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int number : kSignals) {
-        // A signal ignored from the start (nohup, a background job) stays so.
-        struct sigaction before {};
-        if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        sigaction(number, &action, nullptr);
-        taken_.push_back(number);
+// Takes over the three signals, except those that are ignored already.
+struct TSessionEnd::Listener {
+    Listener() {
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, wakeUp) != 0) return;
+        notifier = std::make_unique<QSocketNotifier>(wakeUp[1], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [] { Arrived(); });
+        struct sigaction action {};
+        action.sa_handler = &OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int number : kSignals) {
+            // A signal ignored from the start (nohup, a background job) stays so.
+            struct sigaction before {};
+            if (sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+            sigaction(number, &action, nullptr);
+            taken.push_back(number);
+        }
     }
-}
 
-TSessionEnd::~TSessionEnd() {
-    if (notifier_ == nullptr) return;
-    for (const int number : taken_) std::signal(number, SIG_DFL);
-    delete notifier_;
-    close(wakeUp[0]);
-    close(wakeUp[1]);
-    wakeUp[0] = wakeUp[1] = -1;
-}
-
-void TSessionEnd::Arrived() {
-    char bytes[16];
-    while (read(wakeUp[1], bytes, sizeof bytes) > 0) {
+    ~Listener() {
+        if (!notifier) return;
+        for (const int number : taken) std::signal(number, SIG_DFL);
+        notifier.reset();
+        close(wakeUp[0]);
+        close(wakeUp[1]);
+        wakeUp[0] = wakeUp[1] = -1;
     }
-    // Every running event loop is told to stop: the modal ones return as
-    // cancelled, and then the run loop itself.
-    QCoreApplication::exit(0);
-}
+
+    static void Arrived() {
+        char bytes[16];
+        while (read(wakeUp[1], bytes, sizeof bytes) > 0) {
+        }
+        // Every running event loop is told to stop: the modal ones return as
+        // cancelled, and then the run loop itself.
+        QCoreApplication::exit(0);
+    }
+
+    std::unique_ptr<QSocketNotifier> notifier;
+    std::vector<int> taken;  // the signals handled here
+};
+
+TSessionEnd::TSessionEnd() : listener_(std::make_unique<Listener>()) {}
+
+TSessionEnd::~TSessionEnd() = default;

@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/application.h"
+#include "app/regional_settings.h"
 #include "widgets/keyboard_focus.h"
 #include "widgets/typing_filter.h"
 
@@ -17,11 +18,14 @@ void PrepareApplication(TApplication& application) {
     application.setApplicationName("ventar");
     application.setDesktopFileName("ru.ventar.Ventar");
     application.setWindowIcon(QIcon(":/ventar.xpm"));
+    FollowRegionalSettings(application);
 
     // Qt's own texts (context menus, scroll buttons) in the language of the
     // rest of the interface, whatever the user's locale.
     auto* qtTexts = new QTranslator(&application);
-    if (qtTexts->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // The Windows build carries them, since its Qt is linked in.
+    if (qtTexts->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qtTexts->load("qtbase_ru", ":/translations")) {
         QApplication::installTranslator(qtTexts);
     }
     // The keyboard: no letter typed by a key pressed with Alt, Ctrl or Meta,

@@ -7,6 +7,7 @@
 
 class TApplication;
 
-// Title "Вентар", the program's names, its icon, Qt's own texts in Russian,
-// and the keyboard filters (the keys that type nothing, the focus shown).
+// Title "Вентар", the program's names, its icon, the regional settings
+// followed, Qt's own texts in Russian, and the keyboard filters (the keys
+// that type nothing, the focus shown).
 void PrepareApplication(TApplication& application);

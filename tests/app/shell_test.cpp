@@ -236,6 +236,9 @@ private slots:
     }
 
     void localeChangeReloadsTheSeparator() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows tells of a change by its broadcasts: settings_broadcast_test");
+#endif
         const QByteArray saved = qgetenv("LC_ALL");
         qputenv("LC_ALL", "ru_RU.UTF-8");
         QEvent change(QEvent::LocaleChange);
