@@ -8,6 +8,7 @@
 #   test     the test suite on top of that (scripts/test.sh)
 #   ci       CI's licence, metadata and packaging checks (.ci/lint, .ci/package)
 #   screenshots  what scripts/screenshots.sh needs on top of test
+#   windows  cross-building for Windows, running it under Wine, packaging it
 # With no argument: runtime and test. Not as root, it asks sudo where there
 # is one, and otherwise prints the command for root to run.
 set -euo pipefail
@@ -43,6 +44,18 @@ test=(
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0
 )
 
+windows=(
+  # the cross compiler (posix threads, for std::thread), Qt's build tool, and
+  # dpkg-source, which unpacks Debian's Qt source for the static Qt
+  g++-mingw-w64-x86-64-posix ninja-build dpkg-dev
+  # the host tools (moc, rcc, uic) that the Qt for Windows is built with
+  qt6-base-dev qt6-base-dev-tools
+  # the Windows programs and tests run under Wine; the installer and the zip
+  wine wine64 nsis zip unzip
+  icoutils                # the program file's icon, from the rendered PNGs
+  googletest              # GoogleTest's sources, built for the core's tests
+)
+
 screenshots=(
   imagemagick             # the screen grabs, trimmed to the window
 )
@@ -69,7 +82,8 @@ for purpose in "${purposes[@]}"; do
     test) packages+=("${test[@]}") ;;
     ci) packages+=("${ci[@]}") ;;
     screenshots) packages+=("${screenshots[@]}") ;;
-    *) echo "usage: $0 [runtime] [test] [ci] [screenshots]" >&2; exit 2 ;;
+    windows) packages+=("${windows[@]}") ;;
+    *) echo "usage: $0 [runtime] [test] [ci] [screenshots] [windows]" >&2; exit 2 ;;
   esac
 done
 

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds Вентар for 64-bit Windows on Debian (incrementally, in build-win64/)
+# and packs it: build-win64/dist/ventar-<version>-win64.zip (the program,
+# its licence and a read-me) and ventar-<version>-win64-setup.exe, an
+# installer for the current user that needs no administrator rights.
+# The first run builds the static Qt it links (scripts/build-qt-windows.sh),
+# kept in ~/.cache/ventar for the next.
+#   BUILD_TESTING=ON also builds the tests (scripts/test-windows.sh runs them).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh runtime windows
+qt=$(scripts/build-qt-windows.sh)
+
+cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake" \
+  -DBUILD_TESTING="${BUILD_TESTING:-OFF}" \
+  -DVENTAR_WARNINGS_AS_ERRORS="${VENTAR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
+cmake --build build-win64 -j"$(nproc)"
+cmake --build build-win64 --target windows_packages
+ls build-win64/dist/*

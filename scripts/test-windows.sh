@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Windows program, its packages and its tests (in build-win64/)
+# and runs the tests under Wine: the core's, the window tests on the
+# offscreen platform, and, on Xvfb with openbox, those of the real windows
+# platform, the program itself and its installer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh runtime test windows
+BUILD_TESTING=ON scripts/build-windows.sh >/dev/null
+cd build-win64
+ctest --output-on-failure
