@@ -14,13 +14,13 @@ namespace {
 
 // Both broadcasts reach every top-level window of the program; each one
 // reads the settings again, which costs a call and changes nothing more.
+// The filter takes itself out of the event loop when it goes.
 class TSettingsBroadcastWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit TSettingsBroadcastWatch(QCoreApplication& application)
         : QObject(&application), taskbarCreated_(RegisterWindowMessageW(L"TaskbarCreated")) {
         application.installNativeEventFilter(this);
     }
-    ~TSettingsBroadcastWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override {
         const UINT id = static_cast<const MSG*>(message)->message;

@@ -32,8 +32,8 @@ namespace {
 }  // namespace
 
 struct TSessionEnd::Listener final : QAbstractNativeEventFilter {
+    // Qt takes the filter out of the event loop when it goes.
     Listener() { QCoreApplication::instance()->installNativeEventFilter(this); }
-    ~Listener() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
     bool nativeEventFilter(const QByteArray&, void* message, qintptr* result) override {
         const MSG* msg = static_cast<const MSG*>(message);

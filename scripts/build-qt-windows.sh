@@ -37,6 +37,10 @@ configure=(
   -DFEATURE_textodfwriter=OFF
   # Debian's source leaves out the Wintab headers that tablet input needs.
   -DFEATURE_tabletevent=OFF
+  # Qt 6.4's windows platform does not compile with dynamic OpenGL but no
+  # OpenGL, nor link with the DirectWrite 3 font database but no Direct2D:
+  # GDI's font database, Qt 6.4's default there, it is.
+  -DFEATURE_dynamicgl=OFF -DFEATURE_directwrite3=OFF
   # Third-party libraries from Qt's own tree, linked in.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF
@@ -55,7 +59,7 @@ if [[ -f $prefix/.complete ]]; then
 fi
 
 # An interrupted build goes on where it stopped.
-work=$cache/work-qt-$qt_version
+work=$cache/work-qt-$qt_version-$digest
 log=$work/build.log
 mkdir -p "$work"
 

@@ -6,6 +6,7 @@
 ; uninstaller listed under Apps. Run by the build with
 ;   makensis -DVERSION=… -DSTAGE=<folder with ventar.exe> -DOUTFILE=… -DICON=… installer.nsi
 Unicode true
+Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
