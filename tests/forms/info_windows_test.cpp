@@ -75,7 +75,9 @@ private slots:
             for (int i = 1; i <= 4; ++i) {
                 if (auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i))) shownTexts << label->text();
             }
-            focus = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "";
+            // The window system may hand over the activation after the window shows.
+            QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
+            focus = QApplication::focusWidget()->objectName();
             mainActive = MainWindow()->isActiveWindow();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
         });
@@ -176,6 +178,9 @@ private slots:
     // Another program became active while the window was open: closing it
     // does not take the activation back to the main window.
     void anotherProgramActiveMeanwhileKeepsTheActivation() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows decides the activation itself: a program cannot hand it to another by pretending");
+#endif
         QWidget* activeAfterClose = MainWindow();
         OpenFromMenu("N3", [&](QWidget* window) {
             QApplication::setActiveWindow(nullptr);  // the program no longer has the activation

@@ -325,6 +325,8 @@ private slots:
         bool openAfterEscape = false;
         ModalWatcher watcher([&](QWidget* window) {
             if (!QTest::qWaitForWindowActive(window)) return;
+            // The window system may hand over the focus after the activation.
+            QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
             auto* link = FindControl<QLabel>(window, "Label4");
             order << FocusName();
             unframed = FocusFramePixels(link);

@@ -26,7 +26,7 @@ start_menu=$(WINEPREFIX=$prefix winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/d
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.ventar.Ventar'
 
 wine "$setup" /S || fail "the installer ended with exit code $?"
-wine wineserver --wait
+WINEPREFIX=$prefix wineserver --wait
 for file in ventar.exe LICENSE.txt README.ru.txt uninstall.exe; do
   [[ -f $programs/$file ]] || fail "no $file in $programs"
 done
@@ -41,7 +41,7 @@ for _ in $(seq 100); do
   [[ -e $programs ]] || break
   sleep 0.2
 done
-wine wineserver --wait
+WINEPREFIX=$prefix wineserver --wait
 [[ ! -e $programs ]] || fail "$programs is still there: $(ls "$programs")"
 [[ ! -e $start_menu/Вентар.lnk ]] || fail "the Start menu entry is still there"
 if wine reg query "$key" >/dev/null 2>&1; then fail "the Apps entry is still there"; fi

@@ -8,11 +8,11 @@ wm_session.sh), driven by key presses alone:
   the main window appears with its caption, a calculation typed by keys
   gives its result with ",", and "Выход" ends the program with exit code 0;
 - started as a shortcut set to "Maximized" or "Minimized" starts it
-  (`start /max`, `start /min`), the main window opens so;
+  (SW_SHOWMAXIMIZED, SW_SHOWMINNOACTIVE), the main window opens so;
 - the end of the logon (Wine's end of session) closes it with exit code 0.
 Prints one line per check; on failure, the reason.
 
-Usage: wine_smoke.py wine-run prefix ventar.exe version"""
+Usage: wine_smoke.py wine-run prefix ventar.exe version launch_shown.exe"""
 import os
 import subprocess
 import sys
@@ -23,7 +23,7 @@ from x_clipboard import Clipboard  # noqa: E402
 
 TIMEOUT = 20  # seconds that any one awaited change may take; Wine starts slowly
 
-wine_run, prefix, exe, version = sys.argv[1:5]
+wine_run, prefix, exe, version, launcher = sys.argv[1:6]
 caption = f"Вентар   {version}"
 program = None
 
@@ -85,7 +85,9 @@ def net_wm_state(window):
 
 def start(*launcher):
     global program
-    program = subprocess.Popen([wine_run, prefix, *launcher, exe], stdout=subprocess.DEVNULL,
+    program_file = subprocess.run(["winepath", "-w", exe], capture_output=True, text=True,
+                                  env={**os.environ, "WINEPREFIX": prefix}).stdout.strip() if launcher else exe
+    program = subprocess.Popen([wine_run, prefix, *launcher, program_file], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
 
 
@@ -97,7 +99,7 @@ def ended(what):
     if code != 0:
         fail(f"{what}: the program ended with exit code {code}")
     # Wine's own processes of the session end before the next start.
-    wine("wineserver", "--wait")
+    subprocess.run(["wineserver", "--wait"], env={**os.environ, "WINEPREFIX": prefix})
 
 
 clipboard = Clipboard()
@@ -119,12 +121,12 @@ ok("Выход (F10, Up, Enter) ends the program with exit code 0")
 set_separator(".")
 
 # 2. The launcher's show request.
-for switch, state, word in (("/max", "_NET_WM_STATE_MAXIMIZED_HORZ", "maximized"),
-                            ("/min", "Iconic", "minimized")):
-    start("start", "/wait", switch)
+for show, state, word in (("3", "_NET_WM_STATE_MAXIMIZED_HORZ", "maximized"),
+                          ("7", "Iconic", "minimized")):
+    start(launcher, show)
     window = wait_for("the main window", main_window)
     wait_for(f"the main window {word}", lambda: state in net_wm_state(window))
-    ok(f"start {switch} opens the main window {word}")
+    ok(f"the show command {show} opens the main window {word}")
     # 3. The end of the logon: every program is asked, then told it ends.
     if wine("wineboot", "--end-session").returncode != 0:
         fail("wineboot --end-session failed")
