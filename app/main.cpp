@@ -18,6 +18,7 @@
 #include "app/launch_request.h"
 #include "app/session_end.h"
 #include "app/startup.h"
+#include "app/window_system.h"
 #include "calc/calc.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     calc::ResetArithmetic();
     calc::LoadDecimalSeparator();
     UseUtf8CharacterType();
+    PrepareWindowSystem();
 
     // The program takes no command line: only the program name reaches Qt.
     (void)argc;

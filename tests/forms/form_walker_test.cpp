@@ -192,7 +192,7 @@ private slots:
             // caption's last one.
             const int captionEnd = base->x() + CaptionInk(base, base->width()).second;
             const int gap = label->x() + InkLeft(label) - captionEnd - 1;
-#ifndef Q_OS_WIN  // measured with the Linux fonts; Wine's MS Sans Serif has other widths
+#ifndef Q_OS_WIN  // measured with the Linux fonts; Wine's stand-in fonts have other widths
             QVERIFY2(gap >= 1 && gap <= 4, qPrintable(QString("gap %1 px").arg(gap)));
 #else
             QVERIFY2(gap >= 1, qPrintable(QString("gap %1 px").arg(gap)));
