@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from x_clipboard import Clipboard
+from x_tools import Clipboard, xdotool
 
 TIMEOUT = 10  # seconds that any one awaited change may take
 
@@ -60,12 +60,6 @@ def wait_for(what, condition, timeout=TIMEOUT):
         if time.monotonic() > deadline:
             fail(f"{what}: not within {timeout} s")
         time.sleep(0.05)
-
-
-def xdotool(*arguments):
-    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                            env={**os.environ, "LC_ALL": "C.UTF-8"})
-    return result.stdout.strip() if result.returncode == 0 else ""
 
 
 def keys(*names):

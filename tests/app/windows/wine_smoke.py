@@ -19,7 +19,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
-from x_clipboard import Clipboard  # noqa: E402
+from x_tools import Clipboard, xdotool  # noqa: E402
 
 TIMEOUT = 20  # seconds that any one awaited change may take; Wine starts slowly
 
@@ -50,12 +50,6 @@ def wait_for(what, condition, timeout=TIMEOUT):
         if time.monotonic() > deadline:
             fail(f"{what}: not within {timeout} s")
         time.sleep(0.1)
-
-
-def xdotool(*arguments):
-    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
-                            env={**os.environ, "LC_ALL": "C.UTF-8"})
-    return result.stdout.strip() if result.returncode == 0 else ""
 
 
 def keys(*names):

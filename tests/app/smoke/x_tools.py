@@ -1,10 +1,20 @@
 # SPDX-FileCopyrightText: The Вентар authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The X server's CLIPBOARD selection as a test reads it back."""
+"""What the X session tests share: xdotool, and the X server's CLIPBOARD
+selection as a test reads it back."""
+import os
+import subprocess
 import time
 
 from Xlib import X, display
+
+
+def xdotool(*arguments):
+    """xdotool's answer, or '' when it failed."""
+    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                            env={**os.environ, "LC_ALL": "C.UTF-8"})
+    return result.stdout.strip() if result.returncode == 0 else ""
 
 
 class Clipboard:
