@@ -13,14 +13,10 @@
 TOpeningPlace::TOpeningPlace(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
 
 QPoint TOpeningPlace::Place() const {
-    QRect frame = form_->frameGeometry();
+    const QRect frame = form_->frameGeometry();
     const QScreen* monitor = MonitorOf(frame);
     if (monitor == nullptr) return frame.topLeft();
-    const qreal ratio = monitor->devicePixelRatio();
-    // At a fractional ratio Qt rounds the frame's logical size, which may
-    // then come out one device pixel short.
-    if (ratio != qRound(ratio)) frame.adjust(0, 0, 1, 1);
-    return ReachablePlace(monitor->availableGeometry(), frame, ratio);
+    return ReachablePlace(monitor->availableGeometry(), frame, monitor->devicePixelRatio());
 }
 
 bool TOpeningPlace::eventFilter(QObject* watched, QEvent* event) {

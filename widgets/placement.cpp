@@ -10,16 +10,31 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
 
-qint64 Area(const QRect& r) { return r.isValid() ? qint64(r.width()) * r.height() : 0; }
+// A platform may report any rectangle, even one spanning every int (a
+// non-finite scale does that): sizes and sums are taken in 64 bits and only
+// the final place is brought back into the range of an int.
+qint64 Width(const QRect& r) { return qint64(r.right()) - r.left() + 1; }
+qint64 Height(const QRect& r) { return qint64(r.bottom()) - r.top() + 1; }
+
+int ToInt(qint64 value) {
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QPoint Point(qint64 x, qint64 y) { return {ToInt(x), ToInt(y)}; }
+
+// Areas and squared distances exceed 64 bits in the extreme; a double keeps
+// every value a real screen has exactly.
+double Area(const QRect& r) { return r.isValid() ? double(Width(r)) * double(Height(r)) : 0; }
 
 // Distance between two rectangles that do not meet, squared.
-qint64 Gap(const QRect& a, const QRect& b) {
-    const qint64 dx = std::max({0, b.left() - a.right(), a.left() - b.right()});
-    const qint64 dy = std::max({0, b.top() - a.bottom(), a.top() - b.bottom()});
+double Gap(const QRect& a, const QRect& b) {
+    const double dx = double(std::max({qint64(0), qint64(b.left()) - a.right(), qint64(a.left()) - b.right()}));
+    const double dy = double(std::max({qint64(0), qint64(b.top()) - a.bottom(), qint64(a.top()) - b.bottom()}));
     return dx * dx + dy * dy;
 }
 
@@ -33,11 +48,11 @@ QList<QRect> Monitors() {
 
 qsizetype MonitorIndexOf(const QList<QRect>& monitors, const QRect& frame) {
     qsizetype best = monitors.isEmpty() ? -1 : 0;
-    qint64 bestArea = 0;
-    qint64 bestGap = std::numeric_limits<qint64>::max();
+    double bestArea = 0;
+    double bestGap = std::numeric_limits<double>::infinity();
     for (qsizetype i = 0; i < monitors.size(); ++i) {
-        const qint64 area = Area(monitors[i].intersected(frame));
-        const qint64 gap = area > 0 ? 0 : Gap(monitors[i], frame);
+        const double area = Area(monitors[i].intersected(frame));
+        const double gap = area > 0 ? 0 : Gap(monitors[i], frame);
         if (area > bestArea || (bestArea == 0 && area == 0 && gap < bestGap)) {
             best = i;
             bestArea = area;
@@ -51,22 +66,27 @@ QPoint PlaceOnMonitorOf(const QList<QRect>& monitors, const QRect& frame, const 
     const qsizetype own = MonitorIndexOf(monitors, frame);
     const qsizetype target = MonitorIndexOf(monitors, active);
     if (own < 0 || target < 0 || own == target) return frame.topLeft();
-    const QRect monitor = monitors[target];
-    QPoint place = monitor.topLeft() + (frame.topLeft() - monitors[own].topLeft());
-    place.setX(std::min(place.x(), monitor.x() + monitor.width() - frame.width()));
-    place.setY(std::min(place.y(), monitor.y() + monitor.height() - frame.height()));
-    return place;
+    const QRect& monitor = monitors[target];
+    const qint64 x = qint64(monitor.x()) + frame.x() - monitors[own].x();
+    const qint64 y = qint64(monitor.y()) + frame.y() - monitors[own].y();
+    return Point(std::min(x, monitor.x() + Width(monitor) - Width(frame)),
+                 std::min(y, monitor.y() + Height(monitor) - Height(frame)));
 }
 
 QPoint ReachablePlace(const QRect& monitor, const QRect& frame, qreal ratio) {
-    if (ratio <= 1 || !monitor.isValid()) return frame.topLeft();
-    return {std::max(monitor.x(), std::min(frame.x(), monitor.x() + monitor.width() - frame.width())),
-            std::max(monitor.y(), std::min(frame.y(), monitor.y() + monitor.height() - frame.height()))};
+    if (!(ratio > 1) || !std::isfinite(ratio) || !monitor.isValid()) return frame.topLeft();
+    // At a fractional ratio Qt rounds the frame's logical size, which may
+    // then come out one device pixel short.
+    const qint64 slack = ratio == std::round(ratio) ? 0 : 1;
+    const qint64 right = monitor.x() + Width(monitor) - Width(frame) - slack;
+    const qint64 bottom = monitor.y() + Height(monitor) - Height(frame) - slack;
+    return Point(std::max(qint64(monitor.x()), std::min(qint64(frame.x()), right)),
+                 std::max(qint64(monitor.y()), std::min(qint64(frame.y()), bottom)));
 }
 
 QPoint CentredPlace(const QRect& area, const QSize& outer) {
-    return {area.x() + std::max(0, (area.width() - outer.width()) / 2),
-            area.y() + std::max(0, (area.height() - outer.height()) / 2)};
+    return Point(area.x() + std::max(qint64(0), (Width(area) - outer.width()) / 2),
+                 area.y() + std::max(qint64(0), (Height(area) - outer.height()) / 2));
 }
 
 QScreen* MonitorOf(const QRect& frame) {

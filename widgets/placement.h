@@ -29,9 +29,11 @@ QPoint PlaceOnMonitorOf(const QList<QRect>& monitors, const QRect& frame, const 
 
 // Where the outer frame `frame` opens on a monitor whose available area is
 // `monitor` and whose device pixels are `ratio` times its logical ones: its
-// own place at a ratio of 1; on a scaled monitor, left and up just far
-// enough for its right and bottom edges to lie on the monitor, never left of
-// or above it, so that every control can be reached.
+// own place at a ratio of 1 (or one that is no finite number); on a scaled
+// monitor, left and up just far enough for its right and bottom edges to lie
+// on the monitor, one pixel more at a fractional ratio (where Qt may round
+// the frame's size down), never left of or above it, so that every control
+// can be reached.
 QPoint ReachablePlace(const QRect& monitor, const QRect& frame, qreal ratio);
 
 // The top-left corner of an outer frame of size `outer` centred on `area`,

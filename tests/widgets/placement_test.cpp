@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where windows open, decided over plain rectangles: which monitor holds a
-// frame, where a frame goes on the active window's monitor, and the centred
-// place of a message window. The expected corners are worked out by hand.
+// frame, where a frame goes on the active window's monitor, where it opens
+// on a scaled monitor, and the centred place of a message window. The
+// expected corners are worked out by hand. A platform may report any
+// rectangle (a non-finite scale gives some spanning every int): each
+// decision has rows at the ends of the coordinate space.
 #include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 #include "widgets/placement.h"
 
@@ -20,6 +25,14 @@ const QList<QRect> kSideBySide{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
 const QList<QRect> kStacked{{0, 0, 1920, 1080}, {0, 1080, 1280, 720}};
 // A monitor left of the primary one, in negative coordinates.
 const QList<QRect> kLeftOfPrimary{{0, 0, 1920, 1080}, {-1280, -200, 1280, 1024}};
+
+// Rectangles at the ends of the coordinate space, made from their corners
+// (QRect's width and height would overflow).
+constexpr int kMin = std::numeric_limits<int>::min();
+constexpr int kMax = std::numeric_limits<int>::max();
+const QRect kEverything(QPoint(kMin, kMin), QPoint(kMax, kMax));
+const QRect kFarCorner(QPoint(kMax - 100, kMax - 100), QPoint(kMax, kMax));  // 101 x 101
+const QRect kNearCorner(QPoint(kMin, kMin), QPoint(kMin + 99, kMin + 99));
 
 }  // namespace
 
@@ -67,6 +80,14 @@ private slots:
                                                          << qsizetype(1);
         QTest::newRow("off every monitor, above the one in negative coordinates")
             << kLeftOfPrimary << QRect(-900, -600, 100, 100) << qsizetype(1);
+        QTest::newRow("a monitor spanning every int") << QList<QRect>{kEverything} << QRect(141, 364, 306, 229)
+                                                      << qsizetype(0);
+        QTest::newRow("a frame spanning every int: the larger monitor")
+            << kSideBySide << kEverything << qsizetype(0);
+        QTest::newRow("a frame at the far corner: the nearer right monitor")
+            << kSideBySide << kFarCorner << qsizetype(1);
+        QTest::newRow("a frame at the near corner: the nearer left monitor")
+            << kSideBySide << kNearCorner << qsizetype(0);
     }
     void monitorOfAFrame() {
         QFETCH(QList<QRect>, monitors);
@@ -119,6 +140,10 @@ private slots:
             << kLeftOfPrimary << QRect(195, 485, 250, 200) << QRect(-900, 0, 306, 229) << QPoint(-1085, 285);
         QTest::newRow("onto a monitor in negative coordinates, pulled up")
             << kLeftOfPrimary << QRect(195, 900, 250, 200) << QRect(-900, 0, 306, 229) << QPoint(-1085, 624);
+        QTest::newRow("from the far corner onto the active monitor")
+            << kSideBySide << kFarCorner << QRect(141, 364, 306, 229) << QPoint(1819, 979);
+        QTest::newRow("from the near corner onto the active monitor, the same offset")
+            << kSideBySide << kNearCorner << QRect(2100, 300, 306, 229) << QPoint(kMin + 1920, kMin);
     }
     void placeOnTheActiveWindowsMonitor() {
         QFETCH(QList<QRect>, monitors);
@@ -126,6 +151,57 @@ private slots:
         QFETCH(QRect, active);
         QFETCH(QPoint, place);
         QCOMPARE(PlaceOnMonitorOf(monitors, frame, active), place);
+    }
+
+    void reachablePlace_data() {
+        QTest::addColumn<QRect>("monitor");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPoint>("place");
+        // 800 x 740 device pixels, as logical pixels at each scale.
+        const QRect at2(0, 0, 400, 370);
+        const QRect at15(0, 0, 533, 493);
+        const QRect full(0, 0, 800, 740);
+        const QRect main(141, 364, 308, 250);
+        const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+        const qreal infinity = std::numeric_limits<qreal>::infinity();
+        QTest::newRow("ratio 1: the designed place, even half off the screen")
+            << full << main << 1.0 << QPoint(141, 364);
+        QTest::newRow("ratio 1 on a smaller screen: still not moved") << at2 << main << 1.0 << QPoint(141, 364);
+        QTest::newRow("ratio 2: pulled up and left onto the screen") << at2 << main << 2.0 << QPoint(92, 120);
+        QTest::newRow("ratio 1.5: pulled up only, one pixel more for Qt's rounding")
+            << at15 << main << 1.5 << QPoint(141, 242);
+        QTest::newRow("ratio 2, fits already: stays")
+            << QRect(0, 0, 1280, 1024) << main << 2.0 << QPoint(141, 364);
+        QTest::newRow("ratio 2, bigger than the monitor: its top-left corner on it")
+            << at2 << QRect(141, 364, 500, 400) << 2.0 << QPoint(0, 0);
+        QTest::newRow("ratio 2, available area below a panel: never above it")
+            << QRect(0, 30, 400, 340) << QRect(141, 364, 308, 360) << 2.0 << QPoint(92, 30);
+        QTest::newRow("ratio 2, second monitor: onto its own area")
+            << QRect(1024, 0, 512, 384) << QRect(1024 + 141, 364, 308, 250) << 2.0 << QPoint(1024 + 141, 134);
+        QTest::newRow("ratio 2, left of the monitor: onto its left edge")
+            << QRect(1024, 0, 512, 384) << QRect(1000, 10, 308, 250) << 2.0 << QPoint(1024, 10);
+        QTest::newRow("ratio 2, fitting exactly at the corner: stays")
+            << at2 << QRect(92, 120, 308, 250) << 2.0 << QPoint(92, 120);
+        QTest::newRow("ratio NaN: its own place") << at2 << main << nan << QPoint(141, 364);
+        QTest::newRow("ratio infinite: its own place") << at2 << main << infinity << QPoint(141, 364);
+        QTest::newRow("ratio below 1: its own place") << at2 << main << 0.5 << QPoint(141, 364);
+        QTest::newRow("ratio 1e300: pulled on as at 2") << at2 << main << 1e300 << QPoint(92, 120);
+        QTest::newRow("a monitor spanning every int: stays") << kEverything << main << 2.0 << QPoint(141, 364);
+        QTest::newRow("a frame spanning every int: the monitor's corner") << at2 << kEverything << 2.0
+                                                                          << QPoint(0, 0);
+        QTest::newRow("a frame at the far corner: pulled onto the monitor")
+            << at2 << kFarCorner << 2.0 << QPoint(299, 269);
+        QTest::newRow("a frame at the near corner: onto the monitor's corner")
+            << at2 << kNearCorner << 1.5 << QPoint(0, 0);
+        QTest::newRow("an empty monitor: its own place") << QRect() << main << 2.0 << QPoint(141, 364);
+    }
+    void reachablePlace() {
+        QFETCH(QRect, monitor);
+        QFETCH(QRect, frame);
+        QFETCH(qreal, ratio);
+        QFETCH(QPoint, place);
+        QCOMPARE(ReachablePlace(monitor, frame, ratio), place);
     }
 
     void centredPlace_data() {
@@ -150,6 +226,8 @@ private slots:
             << QRect(0, 0, 800, 600) << QSize(200, 900) << QPoint(300, 0);
         QTest::newRow("larger than a monitor in negative coordinates")
             << QRect(-1280, -200, 1280, 1024) << QSize(1500, 1100) << QPoint(-1280, -200);
+        QTest::newRow("an area spanning every int") << kEverything << QSize(250, 200) << QPoint(-125, -100);
+        QTest::newRow("an area at the far corner") << kFarCorner << QSize(250, 200) << kFarCorner.topLeft();
     }
     void centredPlace() {
         QFETCH(QRect, area);
