@@ -16,6 +16,7 @@
 #include "app/character_type.h"
 #include "app/display_hint.h"
 #include "app/launch_request.h"
+#include "app/scale_factor.h"
 #include "app/session_end.h"
 #include "app/startup.h"
 #include "app/window_system.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     calc::LoadDecimalSeparator();
     UseUtf8CharacterType();
     PrepareWindowSystem();
+    DropUnusableScaleFactor();
 
     // The program takes no command line: only the program name reaches Qt.
     (void)argc;
