@@ -4,17 +4,23 @@
 
 """Times the real program with hostile texts pasted into its first field.
 
-Run by scripts/hostile_input.sh inside an X session with a window manager;
-it prints figures and asserts nothing. For each text and each run: a fresh
-program, Tab to "Edit1", the text on the clipboard (xclip), Ctrl+V, then
+Run by scripts/hostile_input.sh inside an X session with a window manager
+and an accessibility bus. The field is found once by its spoken name through
+AT-SPI; the timed programs run without the screen reader bridge (it would
+add its own cost) and the field is clicked where AT-SPI found it. For each
+text and each run: a fresh program, a click into "Edit1", the text on the
+clipboard (xclip), Ctrl+V, then
   answer   seconds from the paste until the window answers _NET_WM_PING (on
            its main thread) after it has handled the paste;
-  busy     the main thread's CPU time over the next 5 s, as a share of them;
+  busy     the main thread's CPU time over the next seconds, as a share;
   slowest  the longest wait for an answer to a ping sent every 50 ms then;
   copied   whether Ctrl+A, Ctrl+C then gives back exactly the text pasted.
-Usage: hostile_input.py binary [runs]
+It prints figures; with --check it also fails (exit 1) unless every paste
+reached the field and came back exact.
+Usage: hostile_input.py [--check] [--text NAME] [--watch SECONDS] binary [runs]
 """
 
+import argparse
 import os
 import random
 import select
@@ -27,9 +33,12 @@ import time
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
 
-WATCH_SECONDS = 5.0
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "app", "smoke"))
+import accessible_tree  # noqa: E402  (the test suite's AT-SPI helpers)
+import pyatspi  # noqa: E402
+
 PING_EVERY = 0.05
-TABS_TO_EDIT1 = 1   # the first radio button has the focus at start
+FIELD = "Напряжение U, вольт"   # the spoken name of "Edit1"
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -103,6 +112,18 @@ class Session:
             xtest.fake_input(self.d, X.KeyRelease, mod)
         self.d.flush()
 
+    def click(self, x, y):
+        xtest.fake_input(self.d, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
+        self.d.flush()
+
+    def origin(self, window):
+        """The top-left corner of the window's client area on the screen."""
+        win = self.d.create_resource_object("window", window)
+        place = win.translate_coords(self.root, 0, 0)
+        return -place.x, -place.y
+
     def ping(self, window, timeout):
         """Seconds until the program answers, or None after `timeout`."""
         self.serial += 1
@@ -138,53 +159,93 @@ def main_thread_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS   # utime, stime
 
 
-def run_once(binary, text_file):
+def start(binary, session, environment=None):
+    """A fresh program and its main window, once it answers."""
+    program = subprocess.Popen([binary], stderr=subprocess.DEVNULL, env=environment)
+    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname", "^ventar$"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    if not found:
+        program.kill()
+        raise RuntimeError("the program showed no window")
+    window = int(found[0])
+    if session.ping(window, 10) is None:
+        program.kill()
+        raise RuntimeError("the program does not answer pings")
+    return program, window
+
+
+def stop(program):
+    program.kill()
+    program.wait()
+
+
+def locate_field(binary):
+    """Where the field is, from its window's top-left corner: found by its
+    spoken name in a program that speaks to AT-SPI."""
     session = Session()
-    program = subprocess.Popen([binary], stderr=subprocess.DEVNULL)
+    program, window = start(binary, session, {**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+    try:
+        app = accessible_tree.application(program.pid)
+        field = accessible_tree.one(app, pyatspi.ROLE_TEXT, FIELD)
+        width = session.d.create_resource_object("window", window).get_geometry().width
+        x, y = accessible_tree.centre(field, accessible_tree.ratio_of(app, width))
+        left, top = session.origin(window)
+        return x - left, y - top
+    finally:
+        stop(program)
+        session.d.close()
+
+
+def copy_back(session, clip):
+    """What the field holds, through the clipboard; None when Ctrl+C did not
+    take the clipboard from xclip (the field did not have the focus)."""
+    session.key("a", "Control_L")
+    session.key("c", "Control_L")
+    try:
+        clip.wait(timeout=20)   # xclip ends when the program takes the clipboard
+    except subprocess.TimeoutExpired:
+        return None
+    return subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                          timeout=60).stdout
+
+
+def run_once(binary, text_file, offset, watch):
+    session = Session()
+    environment = {k: v for k, v in os.environ.items() if k != "QT_LINUX_ACCESSIBILITY_ALWAYS_ON"}
+    program, window = start(binary, session, environment)
     clip = None
     try:
-        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--classname", "^ventar$"],
-                               capture_output=True, text=True, timeout=20).stdout.split()
-        window = int(found[0])
-        if session.ping(window, 10) is None:
-            raise RuntimeError("the program does not answer pings")
         time.sleep(0.5)
-        for _ in range(TABS_TO_EDIT1):
-            session.key("Tab")
+        left, top = session.origin(window)
+        session.click(left + offset[0], top + offset[1])
         clip = subprocess.Popen(["xclip", "-verbose", "-selection", "clipboard", "-i", text_file],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         served = threading.Event()
         threading.Thread(target=watch_xclip, args=(clip, served), daemon=True).start()
         time.sleep(0.3)   # xclip owns the clipboard
         session.key("v", "Control_L")
-        start = time.monotonic()
+        start_time = time.monotonic()
         # Qt answers a ping as soon as it reads it, even while a key is still
         # on its way to the field: only a ping sent once the program has the
         # text waits for the paste to be done.
         answer = None
-        while not served.wait(0.01) and time.monotonic() - start < 120:
+        while not served.wait(0.01) and time.monotonic() - start_time < 120:
             pass
         if served.is_set() and session.ping(window, 120) is not None:
-            answer = time.monotonic() - start
+            answer = time.monotonic() - start_time
         cpu0, t0 = main_thread_seconds(program.pid), time.monotonic()
         slowest = 0.0
-        while time.monotonic() - t0 < WATCH_SECONDS:
+        while time.monotonic() - t0 < watch:
             wait = session.ping(window, 60)
             slowest = max(slowest, wait if wait is not None else 60)
             time.sleep(PING_EVERY)
         busy = (main_thread_seconds(program.pid) - cpu0) / (time.monotonic() - t0)
-        # What the field holds, back through the clipboard.
-        session.key("a", "Control_L")
-        session.key("c", "Control_L")
-        clip.wait(timeout=60)   # xclip ends when the program takes the clipboard
-        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
-                                timeout=60).stdout
+        copied = copy_back(session, clip)
         with open(text_file, "rb") as f:
             exact = copied == f.read()
         return answer, busy, slowest, exact
     finally:
-        program.kill()
-        program.wait()
+        stop(program)
         if clip:
             clip.kill()
             clip.wait()
@@ -199,24 +260,41 @@ def spread(values, unit, scale=1.0):
 
 
 def main():
-    binary = os.path.realpath(sys.argv[1])
-    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
+    parser = argparse.ArgumentParser(description="Times the real program with hostile pasted texts.")
+    parser.add_argument("binary")
+    parser.add_argument("runs", nargs="?", type=int, default=3)
+    parser.add_argument("--text", choices=[name for name, _ in TEXTS], help="this text alone")
+    parser.add_argument("--watch", type=float, default=5.0, help="seconds watched after each paste")
+    parser.add_argument("--check", action="store_true", help="fail unless every paste came back exact")
+    arguments = parser.parse_args()
+    binary = os.path.realpath(arguments.binary)
+    runs = arguments.runs
+    offset = locate_field(binary)
+    print(f"{FIELD!r} found through AT-SPI at {offset[0]},{offset[1]} in its window")
     print(f"{runs} runs each; the median, then the lowest and highest")
+    failed = False
     for name, make in TEXTS:
+        if arguments.text and name != arguments.text:
+            continue
         text = make()
         with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
             f.write(text)
         try:
-            results = [run_once(binary, f.name) for _ in range(runs)]
+            results = [run_once(binary, f.name, offset, arguments.watch) for _ in range(runs)]
         finally:
             os.unlink(f.name)
         answers = [r[0] if r[0] is not None else float("inf") for r in results]
+        exact = sum(r[3] for r in results)
         print(f"{name} ({utf8_size(text)} bytes, {len(text.encode('utf-16-le')) // 2} UTF-16 units):")
         print(f"  paste to answer  {spread(answers, 's')}")
-        print(f"  main thread busy {spread([r[1] for r in results], '%', 100)} of 5 s")
+        print(f"  main thread busy {spread([r[1] for r in results], '%', 100)} of {arguments.watch:g} s")
         print(f"  slowest answer   {spread([r[2] for r in results], 's')}")
-        print(f"  copied back      {sum(r[3] for r in results)} of {runs} exact")
+        print(f"  copied back      {exact} of {runs} exact")
         sys.stdout.flush()
+        failed = failed or exact < runs or float("inf") in answers
+    if arguments.check and failed:
+        print("FAIL: a paste did not reach the field whole, or the program stopped answering")
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -35,12 +35,12 @@ done
 binary=${VENTAR_BINARY:-$root/build/app/ventar}
 [ -x "$binary" ] || { echo "build first: $binary is missing" >&2; exit 1; }
 
-# The rest runs on a session bus of its own, for the accessibility bus.
+# The rest runs on a session bus of its own with an accessibility bus.
 if [ -z "${VENTAR_SCREENSHOT_BUS:-}" ]; then
   args=(-s "$size" "$out")
   [ -n "$display" ] && args=(-d "$display" "${args[@]}")
   [ "$wm" = 1 ] || args=(--no-wm "${args[@]}")
-  exec env VENTAR_SCREENSHOT_BUS=1 dbus-run-session -- "$0" "${args[@]}" 2> >(grep -v 'fd limit' >&2)
+  exec env VENTAR_SCREENSHOT_BUS=1 "$smoke/a11y_buses.sh" "$0" "${args[@]}"
 fi
 
 mkdir -p "$out"
@@ -70,14 +70,6 @@ if [ "$wm" = 1 ] && ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q
   pids+=($!)
   for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 fi
-
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
-  sleep 0.05
-done
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$binary" >/dev/null 2>&1 &
 app=$!

@@ -11,32 +11,19 @@ set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != --inside ]; then
-  # The session bus ends with its command; what it started ends with it.
-  exec dbus-run-session -- bash "$0" --inside "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  exec "$here/a11y_buses.sh" bash "$0" --inside "$@"
 fi
 shift
 binary=$1
 caption="Вентар   $2"
 work=$(mktemp -d)
-bus= pid=
+pid=
 
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  [ -n "$bus" ] && kill "$bus" 2>/dev/null && wait "$bus" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# The accessibility bus; its registry daemon starts on the first request.
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/bus" &
-bus=$!
-ready=0
-for _ in $(seq 200); do
-  if dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then ready=1; break; fi
-  sleep 0.05
-done
-[ "$ready" = 1 ] || { echo "FAIL: the accessibility bus did not start:"; cat "$work/bus"; exit 1; }
 
 # Qt speaks to AT-SPI only when told that a reader listens.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$binary" 2>"$work/stderr" &
