@@ -53,6 +53,12 @@ digest=$( { printf '%s\n' "${configure[@]}"; x86_64-w64-mingw32-g++-posix --vers
           sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw64-static-$digest
 
+# One build at a time on a machine (CI starts one early, in the background):
+# a second caller waits for it, then finds its result.
+mkdir -p "$cache"
+exec 9>"$cache/qt-build.lock"
+flock 9
+
 if [[ -f $prefix/.complete ]]; then
   echo "$prefix"
   exit 0
