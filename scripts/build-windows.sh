@@ -12,7 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh runtime windows
+scripts/install-deps.sh --for ./scripts/build-windows.sh runtime windows
 qt=$(scripts/build-qt-windows.sh)
 
 cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \

@@ -10,8 +10,18 @@
 #   screenshots  what scripts/screenshots.sh needs on top of test
 #   windows  cross-building for Windows, running it under Wine, packaging it
 # With no argument: runtime and test. Not as root, it asks sudo where there
-# is one, and otherwise prints the command for root to run.
+# is one, and otherwise prints the command for root to run and, with
+# --for COMMAND, names the user's own command to run again after it.
+# apt's output goes to a log file: one line says what is installed and
+# where the log is; after a failure the whole log follows.
+#   scripts/install-deps.sh [--for COMMAND] [purpose...]
 set -euo pipefail
+
+again=$0
+if [[ ${1:-} == --for ]]; then
+  again=$2
+  shift 2
+fi
 
 runtime=(
   cmake g++ make pkg-config
@@ -117,15 +127,22 @@ else
   ((${#missing[@]})) && line="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
   $need_locale && line="${line:+$line && }echo 'ru_RU.UTF-8 UTF-8' >>/etc/locale.gen && locale-gen"
   echo "  $line" >&2
-  echo "$0: then run this command again as yourself." >&2
+  echo "$0: then run $again again as yourself." >&2
   exit 1
 fi
 
+log=$(mktemp "${TMPDIR:-/tmp}/ventar-install.XXXXXX.log")
+quietly() {
+  "$@" >>"$log" 2>&1 || { cat "$log" >&2; echo "$0: failed: $* (log: $log)" >&2; exit 1; }
+}
 if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
+  count="${#missing[@]} package"
+  ((${#missing[@]} == 1)) || count+=s
+  echo "Installing $count: ${missing[*]} (apt's log: $log)"
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"
 fi
 if $need_locale; then
-  "${as_root[@]}" "${make_locale[@]}"
+  echo "Making the ru_RU.UTF-8 locale that the separator tests read (log: $log)"
+  quietly "${as_root[@]}" "${make_locale[@]}"
 fi

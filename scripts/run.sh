@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh runtime
+scripts/install-deps.sh --for ./scripts/run.sh runtime
 # Configured without the tests, whose packages only test.sh installs. All of
 # the rest is built (the program, its icons, manual page and metadata), so
 # that `cmake --install build` has everything it installs.

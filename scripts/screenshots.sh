@@ -17,6 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 smoke=$root/tests/app/smoke
+export PYTHONDONTWRITEBYTECODE=1   # no byte code left in the source tree
 usage() { echo "usage: $0 [-d DISPLAY] [-s WxH] [--no-wm] OUTDIR" >&2; exit 2; }
 
 display= size=800x740 wm=1 out=
@@ -31,7 +32,7 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$out" ] || usage
 # The test tools (Xvfb, openbox, the AT-SPI client) and ImageMagick's grabs.
-"$root/scripts/install-deps.sh" runtime test screenshots
+"$root/scripts/install-deps.sh" --for ./scripts/screenshots.sh runtime test screenshots
 binary=${VENTAR_BINARY:-$root/build/app/ventar}
 [ -x "$binary" ] || { echo "build first: $binary is missing" >&2; exit 1; }
 

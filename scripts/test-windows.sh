@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh runtime test windows
+scripts/install-deps.sh --for ./scripts/test-windows.sh runtime test windows
 BUILD_TESTING=ON scripts/build-windows.sh >/dev/null
 cd build-win64
 ctest --output-on-failure

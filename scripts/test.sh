@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh runtime test
+scripts/install-deps.sh --for ./scripts/test.sh runtime test
 # CI sets VENTAR_WARNINGS_AS_ERRORS=ON: there, a compiler warning fails.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DVENTAR_WARNINGS_AS_ERRORS="${VENTAR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
