@@ -9,6 +9,8 @@
 # Usage: wm_session.sh [--two-monitors | --screen WxH] command [arguments...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The Python helpers leave no byte code in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 
 if [ "${1:-}" = --inside ]; then
   monitors=$2
