@@ -5,67 +5,23 @@
 // object, then the three windows; the run loop; the windows go in reverse.
 #include <QMessageBox>
 #include <cxxabi.h>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <string>
 #include <typeinfo>
-#include <vector>
 
 #include "app/application.h"
 #include "app/character_type.h"
-#include "app/display_hint.h"
 #include "app/launch_request.h"
 #include "app/scale_factor.h"
 #include "app/session_end.h"
 #include "app/startup.h"
+#include "app/startup_messages.h"
 #include "app/window_system.h"
 #include "calc/calc.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 
 namespace {
-
-// Holds Qt's messages back while the connection to the display is made. A
-// fatal one ends the start-up with Qt's own reason, the messages held before
-// it included, instead of Qt's abort.
-class StartupMessages {
-public:
-    StartupMessages() { previous_ = qInstallMessageHandler(&Collect); }
-    StartupMessages(const StartupMessages&) = delete;
-    StartupMessages& operator=(const StartupMessages&) = delete;
-    ~StartupMessages() {
-        qInstallMessageHandler(previous_);
-        for (const Held& message : held_) {
-            if (previous_) previous_(message.type, message.Context(), message.text);
-        }
-        held_.clear();
-    }
-
-private:
-    struct Held {
-        QtMsgType type;
-        QByteArray category;
-        QString text;
-        QMessageLogContext Context() const { return {nullptr, 0, nullptr, category.constData()}; }
-    };
-
-    static void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        held_.push_back({type, QByteArray(context.category ? context.category : "default"), text});
-        if (type != QtFatalMsg) return;
-        std::fputs("ventar: cannot start:\n", stderr);
-        if (const std::string reason = MissingDisplayReason(); !reason.empty()) {
-            std::fprintf(stderr, "ventar: %s\n", reason.c_str());
-        }
-        for (const Held& message : held_) {
-            const QString line = qFormatLogMessage(message.type, message.Context(), message.text);
-            std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-        }
-        std::_Exit(1);
-    }
-    static inline QtMessageHandler previous_ = nullptr;
-    static inline std::vector<Held> held_;
-};
 
 // A window could not be created: the failure's kind and message, then exit 1.
 void ReportStartupFailure(const std::exception& failure) {
@@ -94,7 +50,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
 
-    std::optional<StartupMessages> startup(std::in_place);
+    std::optional<TStartupMessages> startup(std::in_place);
     TApplication application(qtArgc, qtArgv);
     startup.reset();
 
