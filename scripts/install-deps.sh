@@ -52,6 +52,9 @@ test=(
   # the test's own, and the Python client that the AT-SPI test and
   # scripts/screenshots.sh find controls with
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi gir1.2-atspi-2.0
+  # the session bus that dconf (under the AT-SPI stack) asks for: apt would
+  # otherwise choose systemd's user session, and with it systemd
+  dbus-x11
 )
 
 windows=(

@@ -4,43 +4,95 @@
 
 # Measures what the README's first steps cost on a minimal Debian 12: a
 # fresh debootstrap (minbase, no locale configured) in which, as root, git is
-# installed, the tree is copied in, then run.sh builds (not launching the
-# program) and test.sh builds and runs every test. Prints, for each step,
-# what apt downloaded, the disk the system grew by, the size of build/, and
-# the build's wall and CPU time. Run by hand, as root:
-#   scripts/measure-first-run.sh [WORKDIR]     (default: a new /var/tmp dir)
-# Needs debootstrap and a Debian mirror; takes 15 to 30 minutes.
+# installed and the project cloned, then run.sh builds (not launching the
+# program), test.sh builds and runs every test, and the README's .deb route
+# builds and installs the package. After test.sh and after the .deb route
+# `git status` must be clean. Prints, for each step, what apt downloaded, the
+# disk the system grew by, the size of build/, the wall and CPU time and the
+# lines the step printed; then the README's table. With --readme, the table
+# in README.md is replaced by the new one. Run by hand, as root:
+#   scripts/measure-first-run.sh [--readme] [WORKDIR]  (default: a new /var/tmp dir)
+# Needs debootstrap; the archive is the one this machine installs from.
+# Takes 20 to 40 minutes.
 set -euo pipefail
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
+update_readme=false
+if [[ ${1:-} == --readme ]]; then update_readme=true; shift; fi
 root=${1:-$(mktemp -d /var/tmp/ventar-first-run.XXXXXX)}
-command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap >/dev/null
+command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
 
-debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
+# The machine's own Debian archive (its first deb entry).
+mirror=$( { grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '{print $2}';
+            grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}'; } |
+          grep -v security | head -n 1)
+[[ -n $mirror ]] || { echo "no Debian archive in this machine's apt sources" >&2; exit 1; }
+debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
 for fs in proc sys dev; do mount --bind /$fs "$root/$fs"; done
 trap 'for fs in dev sys proc; do umount -l "$root/$fs" 2>/dev/null || true; done' EXIT
 
 inside() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root bash -c "$1"; }
 used_mb() { du -sxm "$root" --exclude="$root/proc" --exclude="$root/sys" --exclude="$root/dev" | cut -f1; }
 downloaded_mb() { du -sm "$root/var/cache/apt/archives" | cut -f1; }
+build_mb() { du -scm "$root/root/ventar/build" "$root/root/ventar/debian/build" 2>/dev/null | tail -1 | cut -f1; }
+minutes() { awk -v s="$1" 'BEGIN { m = s / 60; printf (m < 1 ? "%d s" : "%.1f min"), (m < 1 ? s : m) }'; }
 
-# One step: its downloads (apt's cache is kept to be counted), its disk, and
-# its time; cpu counts the step's own processes (user + system).
+# One step: its downloads (apt's cache is kept to be counted), its disk, its
+# time (cpu: the step's own processes, user + system) and its output.
+rows=()
 step() {
-  local name=$1 command=$2 disk_before cache_before start times
+  local name=$1 command=$2 disk_before cache_before start wall cpu lines
   disk_before=$(used_mb)
   cache_before=$(downloaded_mb)
   start=$(date +%s)
   inside "echo 'Binary::apt::APT::Keep-Downloaded-Packages \"true\";' >/etc/apt/apt.conf.d/99keep;
-          $command >/tmp/step.log 2>&1 || { tail -20 /tmp/step.log; exit 1; }; times" \
-    >"$root/tmp/times" || { echo "$name failed" >&2; exit 1; }
-  times=$(tail -1 "$root/tmp/times")
-  printf '%-10s download %4s MB  disk +%4s MB  build/ %4s MB  wall %4ss  cpu(children) %s\n' \
-    "$name" $(( $(downloaded_mb) - cache_before )) $(( $(used_mb) - disk_before )) \
-    "$(du -sm "$root/root/ventar/build" 2>/dev/null | cut -f1 || echo 0)" $(( $(date +%s) - start )) "$times"
+          ( $command ) >/tmp/step.log 2>&1 || { tail -40 /tmp/step.log; exit 1; }
+          times | tail -1 >/tmp/times" || { echo "$name failed" >&2; exit 1; }
+  wall=$(($(date +%s) - start))
+  cpu=$(awk '{ for (i = 1; i <= 2; i++) { split($i, t, "m"); sub("s", "", t[2]); s += t[1] * 60 + t[2] } } END { printf "%d", s }' "$root/tmp/times")
+  lines=$(wc -l <"$root/tmp/step.log")
+  printf '%-9s download %4s MB  disk +%4s MB  build %4s MB  wall %5ss  cpu %5ss  %s lines of output\n' \
+    "$name" $(($(downloaded_mb) - cache_before)) $(($(used_mb) - disk_before)) "$(build_mb)" "$wall" "$cpu" "$lines"
+  rows+=("| $3 | $(($(downloaded_mb) - cache_before)) MB | $(($(used_mb) - disk_before)) MB | $4 | $(minutes "$wall") | $(minutes "$cpu") | $lines |")
+  rows[-1]=${rows[-1]//BUILD/$(build_mb) MB}
+}
+clean_tree() {
+  local status
+  status=$(inside "cd /root/ventar && git status --porcelain --ignored=no")
+  [[ -z $status ]] || { echo "FAIL: git status after $1:"; echo "$status"; exit 1; }
+  echo "ok: git status is clean after $1"
 }
 
-step git "apt-get update -qq && apt-get install -y -qq git"
-git -C "$source_tree" ls-files -z | (cd "$source_tree" && tar --null -T - -cf -) | (mkdir -p "$root/root/ventar" && tar -C "$root/root/ventar" -xf -)
-step run.sh "cd /root/ventar && sed -i 's|^exec build/app/ventar|exit 0 #|' scripts/run.sh && ./scripts/run.sh"
-step test.sh "cd /root/ventar && ./scripts/test.sh"
-echo "measured in $root on $(nproc) cores: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2)"
+step git "apt-get update -qq && apt-get install -y -qq git" '`git`' ""
+git clone -q "$source_tree" "$root/root/ventar"
+# run.sh ends by starting the program, which has no display here: its last
+# line is taken out for the step and put back after.
+step run.sh "cd /root/ventar && sed -i 's|^exec build/app/ventar|exit 0 #|' scripts/run.sh &&
+  { ./scripts/run.sh; status=\$?; git checkout -q scripts/run.sh; exit \$status; }" '`run.sh`' "BUILD"
+step test.sh "cd /root/ventar && ./scripts/test.sh" '`test.sh` on top' "grows to BUILD"
+clean_tree test.sh
+step .deb "cd /root/ventar && apt-get install -y -qq --no-install-recommends dpkg-dev &&
+  apt-get build-dep -y -qq --no-install-recommends ./ && dpkg-buildpackage -us -uc -b &&
+  apt-get install -y -qq --no-install-recommends ../ventar_*.deb fonts-liberation qt6-translations-l10n &&
+  test -x /usr/bin/ventar && debian/rules clean" 'the .deb route on top' "BUILD after \`debian/rules clean\`"
+clean_tree "the .deb route"
+
+cpu_model=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')
+table=$(printf '%s\n' \
+  "<!-- measured by scripts/measure-first-run.sh on $(date +%Y-%m-%d), $(nproc) cores ($cpu_model) -->" \
+  "| | Download | Disk (packages and build) | build/ and debian/build/ | Wall time | CPU time | Lines printed |" \
+  "|---|---|---|---|---|---|---|" "${rows[@]}")
+echo
+echo "$table"
+if $update_readme; then
+  python3 - "$source_tree/README.md" "$table" <<'PYTHON'
+import re, sys
+path, table = sys.argv[1], sys.argv[2]
+text = open(path, encoding="utf-8").read()
+new, count = re.subn(r"<!-- measured by scripts/measure-first-run\.sh.*?-->\n(\|.*\n)+", table + "\n", text, flags=re.S)
+if count != 1:
+    sys.exit("README.md: no table of scripts/measure-first-run.sh to replace")
+open(path, "w", encoding="utf-8").write(new)
+print("README.md: table replaced")
+PYTHON
+fi
+echo "measured in $root"
