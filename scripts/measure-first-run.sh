@@ -33,7 +33,7 @@ trap 'for fs in dev sys proc; do umount -l "$root/$fs" 2>/dev/null || true; done
 inside() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root bash -c "$1"; }
 used_mb() { du -sxm "$root" --exclude="$root/proc" --exclude="$root/sys" --exclude="$root/dev" | cut -f1; }
 downloaded_mb() { du -sm "$root/var/cache/apt/archives" | cut -f1; }
-build_mb() { du -scm "$root/root/ventar/build" "$root/root/ventar/debian/build" 2>/dev/null | tail -1 | cut -f1; }
+build_mb() { { du -scm "$root/root/ventar/build" "$root/root/ventar/debian/build" 2>/dev/null || true; } | tail -1 | cut -f1; }
 minutes() { awk -v s="$1" 'BEGIN { m = s / 60; printf (m < 1 ? "%d s" : "%.1f min"), (m < 1 ? s : m) }'; }
 
 # One step: its downloads (apt's cache is kept to be counted), its disk, its
@@ -46,9 +46,9 @@ step() {
   start=$(date +%s)
   inside "echo 'Binary::apt::APT::Keep-Downloaded-Packages \"true\";' >/etc/apt/apt.conf.d/99keep;
           ( $command ) >/tmp/step.log 2>&1 || { tail -40 /tmp/step.log; exit 1; }
-          times | tail -1 >/tmp/times" || { echo "$name failed" >&2; exit 1; }
+          times >/tmp/times" || { echo "$name failed" >&2; exit 1; }
   wall=$(($(date +%s) - start))
-  cpu=$(awk '{ for (i = 1; i <= 2; i++) { split($i, t, "m"); sub("s", "", t[2]); s += t[1] * 60 + t[2] } } END { printf "%d", s }' "$root/tmp/times")
+  cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, "m"); sub("s", "", t[2]); s += t[1] * 60 + t[2] } } END { printf "%d", s }' "$root/tmp/times")
   lines=$(wc -l <"$root/tmp/step.log")
   printf '%-9s download %4s MB  disk +%4s MB  build %4s MB  wall %5ss  cpu %5ss  %s lines of output\n' \
     "$name" $(($(downloaded_mb) - cache_before)) $(($(used_mb) - disk_before)) "$(build_mb)" "$wall" "$cpu" "$lines"
