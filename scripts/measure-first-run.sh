@@ -88,7 +88,7 @@ if $update_readme; then
 import re, sys
 path, table = sys.argv[1], sys.argv[2]
 text = open(path, encoding="utf-8").read()
-new, count = re.subn(r"<!-- measured by scripts/measure-first-run\.sh.*?-->\n(\|.*\n)+", table + "\n", text, flags=re.S)
+new, count = re.subn(r"<!-- measured by scripts/measure-first-run\.sh[^\n]*-->\n(\|[^\n]*\n)+", lambda _: table + "\n", text)
 if count != 1:
     sys.exit("README.md: no table of scripts/measure-first-run.sh to replace")
 open(path, "w", encoding="utf-8").write(new)
