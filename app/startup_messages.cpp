@@ -13,9 +13,8 @@ namespace {
 QtMessageHandler previous = nullptr;
 std::vector<TQtMessage> held;
 
-QString Formatted(const TQtMessage& message) {
-    const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
-    return qFormatLogMessage(message.type, context, message.text);
+QMessageLogContext ContextOf(const TQtMessage& message) {
+    return {nullptr, 0, nullptr, message.category.constData()};
 }
 
 void Collect(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -39,7 +38,9 @@ QStringList CannotStartLines(const std::string& missingDisplay, const std::vecto
         }
     }
     QStringList lines{"ventar: cannot start:"};
-    for (const TQtMessage& message : held) lines.append(Formatted(message));
+    for (const TQtMessage& message : held) {
+        lines.append(qFormatLogMessage(message.type, ContextOf(message), message.text));
+    }
     return lines;
 }
 
@@ -53,8 +54,7 @@ TStartupMessages::~TStartupMessages() {
     qInstallMessageHandler(previous);
     for (const TQtMessage& message : held) {
         if (previous && WorthShowingAfterStart(message)) {
-            previous(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
-                     message.text);
+            previous(message.type, ContextOf(message), message.text);
         }
     }
     held.clear();

@@ -22,7 +22,7 @@ fi
 binary=$(realpath "${1:-$here/../build/app/ventar}")
 runs=${2:-3}
 [ ${#options[@]} -gt 0 ] && runs=${2:-1}
-unset QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+unset QT_QPA_PLATFORM
 smoke=$here/../tests/app/smoke
 exec "$smoke/wm_session.sh" "$smoke/a11y_buses.sh" /usr/bin/python3 "$here/hostile_input.py" \
   "${options[@]}" "$binary" "$runs"

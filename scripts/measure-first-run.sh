@@ -40,7 +40,7 @@ minutes() { awk -v s="$1" 'BEGIN { m = s / 60; printf (m < 1 ? "%d s" : "%.1f mi
 # time (cpu: the step's own processes, user + system) and its output.
 rows=()
 step() {
-  local name=$1 command=$2 disk_before cache_before start wall cpu lines
+  local name=$1 command=$2 disk_before cache_before start wall cpu lines download disk build
   disk_before=$(used_mb)
   cache_before=$(downloaded_mb)
   start=$(date +%s)
@@ -50,10 +50,12 @@ step() {
   wall=$(($(date +%s) - start))
   cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, "m"); sub("s", "", t[2]); s += t[1] * 60 + t[2] } } END { printf "%d", s }' "$root/tmp/times")
   lines=$(wc -l <"$root/tmp/step.log")
+  download=$(($(downloaded_mb) - cache_before))
+  disk=$(($(used_mb) - disk_before))
+  build=$(build_mb)
   printf '%-9s download %4s MB  disk +%4s MB  build %4s MB  wall %5ss  cpu %5ss  %s lines of output\n' \
-    "$name" $(($(downloaded_mb) - cache_before)) $(($(used_mb) - disk_before)) "$(build_mb)" "$wall" "$cpu" "$lines"
-  rows+=("| $3 | $(($(downloaded_mb) - cache_before)) MB | $(($(used_mb) - disk_before)) MB | $4 | $(minutes "$wall") | $(minutes "$cpu") | $lines |")
-  rows[-1]=${rows[-1]//BUILD/$(build_mb) MB}
+    "$name" "$download" "$disk" "$build" "$wall" "$cpu" "$lines"
+  rows+=("| $3 | $download MB | $disk MB | ${4//BUILD/$build MB} | $(minutes "$wall") | $(minutes "$cpu") | $lines |")
 }
 clean_tree() {
   local status
