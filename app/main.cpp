@@ -7,7 +7,9 @@
 #include <cxxabi.h>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "app/application.h"
 #include "app/character_type.h"
@@ -42,16 +44,20 @@ int main(int argc, char** argv) {
     calc::ResetArithmetic();
     calc::LoadDecimalSeparator();
     UseUtf8CharacterType();
-    PrepareWindowSystem();
     DropUnusableScaleFactor();
 
-    // The program takes no command line: only the program name reaches Qt.
+    // No argument of the user's reaches Qt: only the program name and, where
+    // the window system asks for one, the platform.
     (void)argc;
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
+    std::string platformOption = "-platform";
+    std::string platform = ChosenWindowSystem();
+    std::vector<char*> qtArgv{argv[0]};
+    if (!platform.empty()) qtArgv.insert(qtArgv.end(), {platformOption.data(), platform.data()});
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
 
     std::optional<TStartupMessages> startup(std::in_place);
-    TApplication application(qtArgc, qtArgv);
+    TApplication application(qtArgc, qtArgv.data());
     startup.reset();
 
     PrepareApplication(application);

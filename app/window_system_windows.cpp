@@ -3,18 +3,16 @@
 
 #include <windows.h>
 
-#include <QByteArray>
 #include <QtGlobal>
 
 #include "app/window_system.h"
 
-void PrepareWindowSystem() {
+std::string ChosenWindowSystem() {
     // Wine's GDI leaves out the first "I" of a text drawn by Qt's GDI font
     // engine ("I = U\R" shows "= U\R"); Qt's FreeType engine draws it. Wine
-    // alone has this entry point. The user's own choice of platform stands.
+    // alone has this entry point.
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     const bool underWine = ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-    if (underWine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", QByteArray("windows:fontengine=freetype"));
-    }
+    if (underWine && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return "windows:fontengine=freetype";
+    return {};
 }
