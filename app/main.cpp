@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/character_type.h"
+#include "app/command_line.h"
 #include "app/launch_request.h"
 #include "app/scale_factor.h"
 #include "app/session_end.h"
@@ -41,6 +42,12 @@ void ReportStartupFailure(const std::exception& failure) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Answered before anything needs a display.
+    if (argc > 1) {
+        const TCommandLineRequest request = RequestOf({argv + 1, static_cast<size_t>(argc - 1)});
+        if (request != TCommandLineRequest::Run) return Answer(request);
+    }
+
     calc::ResetArithmetic();
     calc::LoadDecimalSeparator();
     UseUtf8CharacterType();
@@ -48,7 +55,6 @@ int main(int argc, char** argv) {
 
     // No argument of the user's reaches Qt: only the program name and, where
     // the window system asks for one, the platform.
-    (void)argc;
     std::string platformOption = "-platform";
     std::string platform = ChosenWindowSystem();
     std::vector<char*> qtArgv{argv[0]};
