@@ -4,6 +4,8 @@
 #include "forms/main_window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -137,3 +139,17 @@ void TMainWindow::GrowToHoldThePages() {
 void TMainWindow::ShowAbout() { AboutWindow()->ShowModal(); }
 void TMainWindow::ShowHelp() { HelpWindow()->ShowModal(); }
 void TMainWindow::Quit() { close(); }
+
+void TMainWindow::closeEvent(QCloseEvent* event) {
+    // Qt holds back the window system's close requests to a window that a
+    // modal one blocks; a Wayland compositor's reach it all the same in Qt
+    // 6.4 (seen under GNOME), and the program would end with the modal
+    // window still open.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != this) {
+        event->ignore();
+        modal->raise();
+        modal->activateWindow();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

@@ -34,6 +34,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Waits while a modal window is open, as every key and click here does.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The controls that one tab hands to the calculation, in row order.

@@ -4,6 +4,7 @@
 #include "widgets/information_window.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 #include "widgets/activation.h"
@@ -11,9 +12,15 @@
 #include "widgets/owned_windows.h"
 #include "widgets/placement.h"
 
+Qt::WindowFlags InformationWindowFlags(const QString& platform) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    if (platform == QLatin1String("wayland")) flags &= ~Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
 TInformationWindow::TInformationWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint) {
+    : QDialog(parent, InformationWindowFlags(QGuiApplication::platformName())) {
     new TOwnedWindows(this);
 }
 

@@ -10,13 +10,19 @@
 // Result of every way of closing an information window.
 inline constexpr int mrCancel = 2;
 
+// The window's frame: a resizable window with a system menu, minimize and
+// maximize boxes. Under Wayland (platform "wayland") no minimize box: the
+// program cannot bring a window back that the compositor has sent away,
+// and this one holds every other window of the program until it closes.
+Qt::WindowFlags InformationWindowFlags(const QString& platform);
+
 // An information window: hidden until shown modally, hidden (never destroyed)
 // by every close request, which gives mrCancel. Escape does not close it.
 class TInformationWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // A resizable window with a system menu, minimize and maximize boxes.
+    // Framed as InformationWindowFlags() gives for the running platform.
     // Kept together with the window that opens it (TOwnedWindows).
     explicit TInformationWindow(QWidget* parent = nullptr);
 

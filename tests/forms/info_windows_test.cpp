@@ -89,6 +89,40 @@ private slots:
         QVERIFY(!mainActive);
     }
 
+    // A Wayland compositor may send a window away where the program cannot
+    // bring it back: a modal window there offers no minimize box.
+    void minimizeBoxOnlyWhereTheWindowCanComeBack_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("minimize");
+        QTest::newRow("X11") << "xcb" << true;
+        QTest::newRow("Windows") << "windows" << true;
+        QTest::newRow("offscreen") << "offscreen" << true;
+        QTest::newRow("Wayland") << "wayland" << false;
+    }
+    void minimizeBoxOnlyWhereTheWindowCanComeBack() {
+        QFETCH(QString, platform);
+        QFETCH(bool, minimize);
+        const Qt::WindowFlags flags = InformationWindowFlags(platform);
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimize);
+        QVERIFY(flags.testFlags(Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    }
+
+    // The compositor's close request to the main window, as Qt passes it
+    // (QWindow::close), waits for the open window instead of ending the
+    // program under it.
+    void mainWindowCloseWaitsWhileOpen() {
+        bool closed = true;
+        bool stillOpen = false;
+        OpenFromMenu("N3", [&](QWidget* window) {
+            closed = MainWindow()->windowHandle()->close();
+            stillOpen = window->isVisible() && QApplication::activeModalWidget() == window;
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        QVERIFY(!closed);
+        QVERIFY(stillOpen);
+        QVERIFY(MainWindow()->isVisible());
+    }
+
     void aboutTitleIsBoldMaroonAndLinkIsNavyUnderlined() {
         auto* title = AboutWindow()->findChild<QLabel*>("Label1");
         QCOMPARE(title->font().pixelSize(), 19);
