@@ -16,6 +16,7 @@
 #include "widgets/menu_bar_keys.h"
 #include "widgets/notice.h"
 #include "widgets/opening_place.h"
+#include "widgets/placement.h"
 #include "widgets/option_group.h"
 #include "widgets/result_field.h"
 #include "forms/spoken_names.h"
@@ -133,7 +134,11 @@ void TMainWindow::GrowToHoldThePages() {
         }
         taller = std::max(taller, bottom - page->height());
     }
-    if (wider > 0 || taller > 0) resize(width() + wider, height() + taller);
+    // Qt rounds the steps in which the window manager sizes a window: the
+    // request allows for them, or at 1.5 the last tab lost a pixel.
+    const QSize wanted(LengthKeptInResizeSteps(width() + wider, devicePixelRatioF()),
+                       LengthKeptInResizeSteps(height() + taller, devicePixelRatioF()));
+    if (wanted != size()) resize(wanted);
 }
 
 void TMainWindow::ShowAbout() { AboutWindow()->ShowModal(); }

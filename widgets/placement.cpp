@@ -84,6 +84,20 @@ QPoint ReachablePlace(const QRect& monitor, const QRect& frame, qreal ratio) {
                  std::max(qint64(monitor.y()), std::min(qint64(frame.y()), bottom)));
 }
 
+int LengthKeptInResizeSteps(int needed, qreal ratio) {
+    if (!std::isfinite(ratio) || ratio <= 1 || ratio == std::floor(ratio)) return needed;
+    const long long step = std::llround(ratio);  // device pixels, as Qt rounds one logical pixel
+    // At most a step is lost, which a logical pixel or two more make up.
+    for (long long asked = needed; asked <= static_cast<long long>(needed) + 3; ++asked) {
+        const long long device = std::llround(static_cast<double>(asked) * ratio);
+        const long long kept = device - device % step;
+        if (std::llround(static_cast<double>(kept) / ratio) >= needed) {
+            return static_cast<int>(std::min<long long>(asked, std::numeric_limits<int>::max()));
+        }
+    }
+    return needed;
+}
+
 QPoint CentredPlace(const QRect& area, const QSize& outer) {
     return Point(area.x() + std::max(qint64(0), (Width(area) - outer.width()) / 2),
                  area.y() + std::max(qint64(0), (Height(area) - outer.height()) / 2));

@@ -36,6 +36,12 @@ QPoint PlaceOnMonitorOf(const QList<QRect>& monitors, const QRect& frame, const 
 // can be reached.
 QPoint ReachablePlace(const QRect& monitor, const QRect& frame, qreal ratio);
 
+// At a fractional ratio Qt asks the window manager to size a window in
+// steps of one logical pixel rounded to device pixels (two at 1.5), and the
+// manager rounds a size down to a whole step: the logical length to ask for
+// so that at least `needed` remains. `needed` itself at a whole ratio.
+int LengthKeptInResizeSteps(int needed, qreal ratio);
+
 // The top-left corner of an outer frame of size `outer` centred on `area`,
 // never left of or above it.
 QPoint CentredPlace(const QRect& area, const QSize& outer);

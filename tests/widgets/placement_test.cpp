@@ -235,6 +235,44 @@ private slots:
         QFETCH(QPoint, place);
         QCOMPARE(CentredPlace(area, outer), place);
     }
+
+    // What the window manager leaves of the length asked for: it rounds the
+    // device length down to a step of one logical pixel in device pixels.
+    static long long KeptByTheWindowManager(int asked, qreal ratio) {
+        const long long step = std::max<long long>(1, std::llround(ratio));
+        const long long device = std::llround(asked * ratio);
+        return std::llround((device - device % step) / ratio);
+    }
+
+    void lengthKeptInResizeSteps_data() {
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) QTest::addRow("ratio %g", ratio) << ratio;
+    }
+    void lengthKeptInResizeSteps() {
+        QFETCH(qreal, ratio);
+        for (int needed = 1; needed <= 2000; ++needed) {
+            const int asked = LengthKeptInResizeSteps(needed, ratio);
+            QVERIFY2(KeptByTheWindowManager(asked, ratio) >= needed, qPrintable(QString::number(needed)));
+            QVERIFY2(asked <= needed + 2, qPrintable(QString::number(needed)));
+            if (ratio == std::floor(ratio)) QCOMPARE(asked, needed);
+        }
+    }
+
+    void lengthKeptAtNoUsableRatio_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("nan") << std::numeric_limits<qreal>::quiet_NaN();
+        QTest::newRow("infinite") << std::numeric_limits<qreal>::infinity();
+        QTest::newRow("below one") << 0.5;
+        QTest::newRow("zero") << 0.0;
+    }
+    void lengthKeptAtNoUsableRatio() {
+        QFETCH(qreal, ratio);
+        QCOMPARE(LengthKeptInResizeSteps(354, ratio), 354);
+    }
+    void lengthKeptNeverOverflows() {
+        constexpr int kLongest = std::numeric_limits<int>::max();
+        QCOMPARE(LengthKeptInResizeSteps(kLongest, 1.5), kLongest);
+    }
 };
 
 QTEST_APPLESS_MAIN(PlacementTest)
