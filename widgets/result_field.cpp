@@ -3,17 +3,117 @@
 
 #include "widgets/result_field.h"
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QString>
-#include <QTextDocument>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Qt's line edit keeps this margin between its contents rectangle and the text.
+constexpr int kHorizontalMargin = 2;
+
+// QLineEdit::initStyleOption() is protected; a pointer to it taken through a
+// subclass is not, and calls it on any line edit.
+struct TLineEditStyleOption : QLineEdit {
+    using QLineEdit::initStyleOption;
+};
+
+// The width of the line that the field lays its text out in, found as its
+// paintEvent() finds it.
+int TextLineWidth(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    (field->*(&TLineEditStyleOption::initStyleOption))(&option);
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    return contents.width() - 2 * kHorizontalMargin;
+}
+
+// Tells the field's whole text beside it: the tooltip is made when Qt asks
+// for one, the accessible description with each change of the text (the
+// text is shared, not copied) or of what the field can show.
+class TWholeValueTeller : public QObject {
+public:
+    explicit TWholeValueTeller(QLineEdit* field) : QObject(field), field_(field) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textChanged, this, [this] { RetellDescription(); });
+        RetellDescription();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != field_) return false;
+        switch (event->type()) {
+        case QEvent::ToolTip:
+            if (const QString told = Told(); !told.isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToolTipText(told), field_,
+                                   QRect(), field_->toolTipDuration());
+                return true;
+            }
+            return false;  // nothing more to tell: the field's own tooltip, if any
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            RetellDescription();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QString Told() const {
+        const QString text = field_->text();
+        return WholeValueTold(text, ShowsWhole(text, field_->font(), TextLineWidth(field_)));
+    }
+    void RetellDescription() { field_->setAccessibleDescription(Told()); }
+
+    QLineEdit* field_;
+};
+
+}  // namespace
+
+bool ShowsWhole(const QString& text, const QFont& font, int lineWidth) {
+    // Every character the field shows takes a pixel at least, but for those
+    // that only mark or join others (combining marks, joiners). A text of
+    // more characters than its line has pixels is taken as not shown whole
+    // without measuring it, so a megabyte costs what a word does; where such
+    // marks would have let it fit, it is told though seen: a repeat, never a
+    // loss.
+    if (text.size() > lineWidth) return false;
+    // The line edit scrolls once its text, rounded, and the caret's pixel
+    // outgrow the line; rounded up here, a text judged whole never hides a
+    // pixel of its last character.
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text)) + 1 <= lineWidth;
+}
+
+QString WholeValueTold(const QString& fieldText, bool showsAll) { return showsAll ? QString() : fieldText; }
+
+QString ToolTipText(const QString& told) {
+    QString line = told.left(kLongestToolTip);
+    if (line.size() < told.size() && line.back().isHighSurrogate()) line.chop(1);
+    // Qt's tooltip label word-wraps rich text at a width of its own choosing
+    // and breaks a number after its decimal point. A paragraph of
+    // white-space:pre never breaks and keeps the spaces as typed (Qt's rich
+    // text ignores <nobr>, and white-space:nowrap joins runs of spaces).
+    return QStringLiteral("<p style=\"white-space:pre\">") + line.toHtmlEscaped() + QStringLiteral("</p>");
+}
 
 void WriteResult(QLineEdit* field, const QString& value) {
+    const QObjectList& helpers = field->children();
+    if (std::none_of(helpers.begin(), helpers.end(),
+                     [](QObject* o) { return dynamic_cast<TWholeValueTeller*>(o) != nullptr; })) {
+        new TWholeValueTeller(field);
+    }
     field->setText(value);
     // A written field shows its start, as a freshly filled one does: a long
     // result must not read as its last digits.
     field->setCursorPosition(0);
-    // A tooltip is rich text when it looks like markup; escaped into a
-    // paragraph of its own, the value reads as it is, on one line.
-    field->setToolTip(Qt::convertFromPlainText(value, Qt::WhiteSpacePre));
-    field->setAccessibleDescription(value);
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What a user learns of a result longer than its field, by the tooltip and
-// through QAccessible as a screen reader asks; and the superscript labels,
+// through QAccessible as a screen reader asks, as calculated and as typed
+// over; and the superscript labels,
 // which a screen reader must not meet beside the options that say them.
 #include <QAccessible>
 #include <QGroupBox>
@@ -39,11 +40,12 @@ class WholeResultTest : public QObject {
         TypeText(edit, text);
     }
     // The tooltip as the user reads it, shown by a real help event over the
-    // field.
+    // field; nothing where none shows.
     static QString ShownToolTip(QWidget* field) {
+        QToolTip::hideText();
         QHelpEvent help(QEvent::ToolTip, field->rect().center(), field->mapToGlobal(field->rect().center()));
         QApplication::sendEvent(field, &help);
-        if (!QToolTip::isVisible()) return "(no tooltip)";
+        if (!QToolTip::isVisible()) return QString();
         QTextDocument shown;
         shown.setHtml(QToolTip::text());
         QToolTip::hideText();
@@ -67,18 +69,22 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("told");
         QTest::newRow("I = U/R, fifteen digits in a field for ten")
             << 0 << "RadioButton1" << QStringList{"Edit1", "Edit2"} << QStringList{"230", "47"} << "Button1"
-            << "Edit4" << "4.8936170212766";
+            << "Edit4" << "4.8936170212766" << true;
         QTest::newRow("U = IR, negative")
             << 1 << "RadioButton4" << QStringList{"Edit5", "Edit6"} << QStringList{"-1", "0.333333333333333"}
-            << "Button2" << "Edit8" << "-0.333333333333333";
-        QTest::newRow("R = U/I, short: the same value told")
+            << "Button2" << "Edit8" << "-0.333333333333333" << true;
+        QTest::newRow("R = U/I, short: shown whole, nothing more told")
             << 2 << "RadioButton8" << QStringList{"Edit9", "Edit10"} << QStringList{"6", "2"} << "Button3"
-            << "Edit12" << "3";
+            << "Edit12" << "3" << false;
         QTest::newRow("P = RI², with an exponent")
             << 3 << "RadioButton12" << QStringList{"Edit15", "Edit14"} << QStringList{"3", "1E150"} << "Button4"
-            << "Edit16" << "3E300";
+            << "Edit16" << "3E300" << false;
+        QTest::newRow("P = RI², a long exponent")
+            << 3 << "RadioButton12" << QStringList{"Edit15", "Edit14"} << QStringList{"0.333333333333333", "1E100"}
+            << "Button4" << "Edit16" << "3.33333333333333E199" << true;
     }
     void wholeValueBesideTheField() {
         QFETCH(int, page);
@@ -88,6 +94,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, result);
         QFETCH(QString, value);
+        QFETCH(bool, told);
         Find<QTabWidget>("PageControl2")->setCurrentIndex(page);
         QTest::mouseClick(Find<QRadioButton>(option), Qt::LeftButton);
         for (int i = 0; i < fields.size(); ++i) Fill(fields[i], texts[i]);
@@ -97,23 +104,67 @@ private slots:
         QCOMPARE(field->text(), value);
         QCOMPARE(field->size(), designed);
         QCOMPARE(field->cursorPosition(), 0);
-        QCOMPARE(ShownToolTip(field), value);
-        QCOMPARE(Accessible(field)->text(QAccessible::Description), value);
+        const QString whole = told ? value : QString();
+        QCOMPARE(ShownToolTip(field), whole);
+        QCOMPARE(Accessible(field)->text(QAccessible::Description), whole);
         QCOMPARE(Accessible(field)->text(QAccessible::Value), value);
     }
 
-    // A second result replaces the first one everywhere.
+    // What the user types into a result field is told as the field holds
+    // it, keys pressed at its end: 12 V over 7 Ом first gave
+    // "1.71428571428571".
+    void toldAsTypedOver_data() {
+        QTest::addColumn<int>("erased");  // backspaces
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("digits added") << 0 << "999" << "1.71428571428571999" << true;
+        QTest::newRow("cut short enough to show whole") << 12 << "" << "1.71" << false;
+        QTest::newRow("cut short, then long again") << 12 << "0000000000000005" << "1.710000000000000005" << true;
+        QTest::newRow("markup typed, read as text")
+            << 16 << "<b>1</b>&amp;<br>2  3" << "<b>1</b>&amp;<br>2  3" << true;
+    }
+    void toldAsTypedOver() {
+        QFETCH(int, erased);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QFETCH(bool, told);
+        QTest::mouseClick(Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
+        Fill("Edit1", "12");
+        Fill("Edit2", "7");
+        QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+        auto* field = Find<QLineEdit>("Edit4");
+        QCOMPARE(ShownToolTip(field), QString("1.71428571428571"));
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_End);
+        for (int i = 0; i < erased; ++i) QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), text);
+        const QString whole = told ? text : QString();
+        QCOMPARE(ShownToolTip(field), whole);
+        QCOMPARE(Accessible(field)->text(QAccessible::Description), whole);
+    }
+
+    // A second result replaces the first one everywhere, and what was typed
+    // over the first.
     void everyResultRetold() {
         QTest::mouseClick(Find<QRadioButton>("RadioButton1"), Qt::LeftButton);
         Fill("Edit1", "230");
         Fill("Edit2", "47");
         QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+        auto* field = Find<QLineEdit>("Edit4");
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClicks(field, "12");
+        Fill("Edit2", "3");
+        QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
+        QCOMPARE(field->text(), QString("76.6666666666667"));
+        QCOMPARE(ShownToolTip(field), QString("76.6666666666667"));
+        QCOMPARE(Accessible(field)->text(QAccessible::Description), QString("76.6666666666667"));
         Fill("Edit2", "2");
         QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
-        auto* field = Find<QLineEdit>("Edit4");
         QCOMPARE(field->text(), QString("115"));
-        QCOMPARE(ShownToolTip(field), QString("115"));
-        QCOMPARE(Accessible(field)->text(QAccessible::Description), QString("115"));
+        QCOMPARE(ShownToolTip(field), QString());
+        QCOMPARE(Accessible(field)->text(QAccessible::Description), QString());
     }
 
     // The options say their exponents; the small labels that show them say

@@ -4,8 +4,8 @@
 """Drives the running program as a screen reader user does, through AT-SPI
 alone: fields found by their spoken names, values typed through the
 EditableText interface, options and buttons pressed by their actions, the
-result and its whole value read back, About and Help opened from the menu
-and closed, and an error box's message read.
+result and its whole value read back, also once typed over, About and Help
+opened from the menu and closed, and an error box's message read.
 Usage: atspi_client.py PID CAPTION"""
 
 import sys
@@ -67,6 +67,12 @@ def main():
     wait_for("a result", lambda: text(result) != "")
     check("the result of 230 V over 47 Ом", text(result), "4.8936170212766")
     check("its whole value as the description", result.description, "4.8936170212766")
+    # Typed over, the description tells what the field holds now; nothing
+    # where the field shows all of it.
+    type_into(form, "Сила тока I, ампер", "4.89361702127660999")
+    check("the description after typing", result.description, "4.89361702127660999")
+    type_into(form, "Сила тока I, ампер", "4.89")
+    check("the description of a text shown whole", result.description, "")
 
     # Another tab, chosen by its page tab.
     act(one(form, pyatspi.ROLE_PAGE_TAB, "Мощность"), "Press", "press", "click", "switch")
@@ -74,7 +80,7 @@ def main():
                        "Мощность P, ватт")
     wait_for("the power", lambda: text(result) == "1")
     check("the power of 0.5 A through 4 Ом", text(result), "1")
-    check("its description", result.description, "1")
+    check("no description beside a result shown whole", result.description, "")
     # The superscript of "P = RI²" is no second text on the screen reader's way.
     spoken = [a.name for a in find(form, pyatspi.ROLE_LABEL)]
     check("a label reading \"2\" on the page", "2" in spoken, False)
