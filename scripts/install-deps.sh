@@ -9,6 +9,8 @@
 #   ci       CI's licence, metadata and packaging checks (.ci/lint, .ci/package)
 #   screenshots  what scripts/screenshots.sh needs on top of test
 #   windows  cross-building for Windows, running it under Wine, packaging it
+# runtime and test start from debian/control's lists (Build-Depends, and the
+# package's Depends and Recommends) and add what only they need.
 # With no argument: runtime and test. Not as root, it asks sudo where there
 # is one, and otherwise prints the command for root to run and, with
 # --for COMMAND, names the user's own command to run again after it.
@@ -23,23 +25,97 @@ if [[ ${1:-} == --for ]]; then
   shift 2
 fi
 
-runtime=(
-  cmake g++ make pkg-config
-  qt6-base-dev libgl-dev fonts-dejavu-core fonts-liberation
-  librsvg2-bin            # renders the icons from their SVG at build time
-  qt6-translations-l10n   # Qt's own texts (field menus, scroll buttons) in Russian
-  xdg-utils               # hands the Help window's mail link to the mail program
-)
-# The portable extended arithmetic (GNU MPFR) computes where there is no x87
-# unit; on x86 only the tests use it, to compare both.
-case $(uname -m) in
-  x86_64 | i?86) ;;
-  *) runtime+=(libmpfr-dev) ;;
-esac
+control=$(dirname "$0")/../debian/control
+arch=$(dpkg --print-architecture)
 
+# Package names from fields of one paragraph of debian/control ("source", or
+# a binary package's name), for this machine's architecture and the build
+# profiles given ("nocheck": a build without its tests); of the architecture
+# wildcards, only any, linux-any and any-<architecture>. Of alternatives the
+# first that applies is taken; versions, multiarch qualifiers and
+# substitution variables are left out. debhelper-compat names debhelper's
+# compatibility level, which only the package build uses (ci names debhelper).
+control_packages() {
+  awk -v paragraph="$1" -v fields="$2" -v profiles="$3" -v arch="$arch" '
+    function holds(list, separator, truth,    n, terms, i, term, negated, all, mine) {
+      n = split(list, terms, " ")
+      all = 1
+      for (i = 1; i <= n; i++) {
+        term = terms[i]
+        negated = sub(/^!/, "", term)
+        if (separator == "arch") {
+          # [a b]: one of them; [!a !b]: none of them.
+          mine = term == arch || term == "any" || term == "linux-any" || term == "any-" arch
+          if (mine) return !negated
+          all = negated
+        } else if ((term in truth) == negated) {
+          return 0  # <a !b>: every term
+        }
+      }
+      return separator == "arch" ? all : 1
+    }
+    function applies(item,    from, to, any, groups) {
+      if ((from = index(item, "[")) && (to = index(item, "]")))
+        if (!holds(substr(item, from + 1, to - from - 1), "arch")) return 0
+      any = 0; groups = 0
+      while ((from = index(item, "<")) && (to = index(item, ">"))) {
+        groups++
+        if (holds(substr(item, from + 1, to - from - 1), "profile", active)) any = 1
+        item = substr(item, to + 1)
+      }
+      return !groups || any
+    }
+    BEGIN {
+      n = split(fields, f, " "); for (i = 1; i <= n; i++) wanted[f[i]] = 1
+      n = split(profiles, p, " "); for (i = 1; i <= n; i++) active[p[i]] = 1
+    }
+    /^#/ { next }
+    /^[ \t]*$/ { current = ""; taking = 0; next }
+    /^[^ \t]/ {
+      name = $0; sub(/:.*/, "", name)
+      value = $0; sub(/^[^:]*:[ \t]*/, "", value)
+      if (name == "Source") current = "source"
+      if (name == "Package") current = value
+      taking = current == paragraph && (name in wanted)
+      if (taking) text = text "," value
+      next
+    }
+    taking { text = text " " $0 }
+    END {
+      n = split(text, items, ",")
+      for (i = 1; i <= n; i++) {
+        m = split(items[i], alternatives, "|")
+        for (j = 1; j <= m; j++) {
+          if (!applies(alternatives[j])) continue
+          name = alternatives[j]
+          sub(/^[ \t]+/, "", name); sub(/[ \t(\[<].*/, "", name); sub(/:.*/, "", name)
+          if (name != "" && name !~ /^\$/ && name != "debhelper-compat") print name
+          break
+        }
+      }
+    }' "$control"
+}
+
+[ -r "$control" ] || { echo "$0: $control is missing; the package lists start from it" >&2; exit 1; }
+# What debian/control says: the package build without its tests, and what
+# the installed program needs (xdg-utils hands the Help window's mail link
+# to the mail program) and recommends (the designed typeface, and Qt's own
+# texts such as field menus and scroll buttons in Russian).
+build=$(control_packages source "Build-Depends" nocheck)
+installed=$(control_packages ventar "Depends Recommends" "")
+# With its tests, the build needs the <!nocheck> ones too.
+build_with_tests=$(control_packages source "Build-Depends" "")
+
+# shellcheck disable=SC2206  # one name a line, nothing to glob
+runtime=(
+  $build $installed
+  g++ make pkg-config fonts-dejavu-core
+)
+
+# shellcheck disable=SC2206
 test=(
-  libgtest-dev libbenchmark-dev locales
-  libmpfr-dev             # the x87 and MPFR arithmetic compared bit for bit
+  $build_with_tests
+  libbenchmark-dev
   xvfb xauth x11-utils xdotool python3 python3-xlib
   xclip                   # scripts/hostile_input.sh pastes through the clipboard
   # the window manager that the window tests and scripts/screenshots.sh run under
@@ -55,6 +131,10 @@ test=(
   # the session bus that dconf (under the AT-SPI stack) asks for: apt would
   # otherwise choose systemd's user session, and with it systemd
   dbus-x11
+  # the program in a Wayland session: the compositor and Qt's Wayland plugin
+  weston qt6-wayland
+  # the desktop entry found by its keywords as GLib's launcher search does
+  python3-gi gir1.2-glib-2.0
 )
 
 windows=(
@@ -78,6 +158,8 @@ ci=(
   git
   reuse appstream desktop-file-utils man-db
   build-essential debhelper dpkg-dev lintian
+  # the installed package's own tests (debian/tests), run by .ci/package
+  autopkgtest
   # the core cross-built for arm64 and run under qemu (.ci/core-cross adds
   # the arm64 MPFR through multiarch)
   g++-aarch64-linux-gnu qemu-user googletest
@@ -101,7 +183,10 @@ for purpose in "${purposes[@]}"; do
 done
 
 missing=()
+declare -A seen
 for package in "${packages[@]}"; do
+  [[ -z ${seen[$package]:-} ]] || continue
+  seen[$package]=1
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$package")
   fi
