@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -22,6 +23,9 @@
 
 // Runs `action` on the next modal window that opens (within the timeout).
 // A modal window still open at the timeout is closed, and counted as unseen.
+// One that the action leaves open is closed too, after a grace period, and
+// the test fails naming it: a window that no longer closes fails in seconds
+// instead of holding its test until the function timeout ends the program.
 class ModalWatcher : public QObject {
 public:
     explicit ModalWatcher(std::function<void(QWidget*)> action, int timeoutMs = 5000)
@@ -36,12 +40,20 @@ public:
     bool Seen() const { return seen_; }
 
 private:
+    // How long a window may take to close after the action.
+    static constexpr int kClosingGraceMs = 3000;
+
     void Tick() {
+        if (seen_) {
+            WatchTheClosing();
+            return;
+        }
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && modal != before_ && modal->isVisible()) {
-            timer_.stop();
             seen_ = true;
+            acted_ = modal;
             action_(modal);
+            clock_.restart();
             return;
         }
         if (clock_.elapsed() > timeoutMs_) {
@@ -50,9 +62,30 @@ private:
         }
     }
 
+    // After the action: done once its window is gone; still open after the
+    // grace period, it is ended the way every dialog's base class ends one,
+    // whatever the window does with a close request, and the test fails.
+    void WatchTheClosing() {
+        if (!acted_ || !acted_->isVisible()) {
+            timer_.stop();
+            return;
+        }
+        if (clock_.elapsed() <= kClosingGraceMs) return;
+        timer_.stop();
+        const QString name = QString("the modal window \"%1\" (%2) stayed open after the test's action")
+                                 .arg(acted_->windowTitle(), acted_->objectName());
+        if (auto* dialog = qobject_cast<QDialog*>(acted_.data())) {
+            dialog->QDialog::done(QDialog::Rejected);
+        } else {
+            acted_->hide();
+        }
+        QTest::qFail(qPrintable(name), __FILE__, __LINE__);
+    }
+
     std::function<void(QWidget*)> action_;
     int timeoutMs_;
     QPointer<QWidget> before_;
+    QPointer<QWidget> acted_;
     QElapsedTimer clock_;
     QTimer timer_;
     bool seen_ = false;
