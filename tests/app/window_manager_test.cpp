@@ -380,7 +380,7 @@ private slots:
         qputenv("PATH", path);
         QFile opened(record);
         QVERIFY(opened.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(opened.readAll()), QString("mailto:ventar@example.org\n"));
+        QCOMPARE(QString::fromUtf8(opened.readAll()), THelpWindow::ContactUrl().toString(QUrl::FullyEncoded) + "\n");
     }
 };
 

@@ -52,9 +52,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("About") << "N3" << "О программе" << QPoint(195, 485)
                                << QStringList{"О программе", QString("Версия программы: ") + kProgramVersion, "Выпущена: 30.03.2009",
-                                              "Разработчик: команда Вентар"};
+                                              "Разработчик: " + QString::fromUtf8(kDeveloperName)};
         QTest::newRow("Help") << "N4" << "Справка" << QPoint(205, 497)
-                              << QStringList{QString("Вентар  v.") + kProgramVersion, "ICQ: не указан", "e-mail:", "ventar@example.org"};
+                              << QStringList{QString("Вентар  v.") + kProgramVersion, "ICQ: " + QString::fromUtf8(kIcqNumber),
+                                              "e-mail:", QString::fromUtf8(kContactEmail)};
     }
     void windowsAsDesigned() {
         QFETCH(QString, item);
@@ -285,7 +286,7 @@ private slots:
         });
         QVERIFY(stillOpen);
         QCOMPARE(mail_.urls.size(), messages);
-        for (const QUrl& url : mail_.urls) QCOMPARE(url.toString(), QString("mailto:ventar@example.org"));
+        for (const QUrl& url : mail_.urls) QCOMPARE(url, THelpWindow::ContactUrl());
     }
 
     // Whatever the configured address holds, the mail program is handed one
