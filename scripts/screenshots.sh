@@ -5,7 +5,8 @@
 # Pictures of what the user sees: starts the real program under a window
 # manager (openbox), drives it with real clicks and keys, and writes PNGs of
 # each tab with a computed result, the open menu, the notice, an error box,
-# About, Help and a narrow window into the folder given.
+# About, Help, the keyboard focus on each kind of control and a narrow
+# window into the folder given.
 #
 #   scripts/screenshots.sh [-d DISPLAY] [-s WxH] [--no-wm] OUTDIR
 #
@@ -139,6 +140,19 @@ xdotool key Down Return; shot about
 xdotool key Return
 click menu_item "Меню"; xdotool key Down Down Return; shot help
 xdotool key Return
+
+# The keyboard focus on each kind of control, and in About and Help opened
+# by keys, where it shows at once.
+# (Switching pages by keys leaves the focus on the page's first stop.)
+click page_tab "Сила тока"; xdotool key Right Left; shot focus-option
+xdotool key Tab; shot focus-field
+xdotool key Tab Tab Tab Tab; shot focus-button
+xdotool key Tab; shot focus-tab
+xdotool key F10 Down Return; shot focus-about
+xdotool key Return
+xdotool key F10 Down Down Return; shot focus-help
+xdotool key Tab; shot focus-link
+xdotool key Tab Return
 
 # Narrower than the four tabs: the strip scrolls.
 xdotool windowsize "$window" 200 240

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
@@ -16,7 +17,9 @@
 #include <QStyleOption>
 #include <QTabBar>
 
+#include "widgets/focus_geometry.h"
 #include "widgets/readable_colour.h"
+#include "widgets/surface_colour.h"
 
 namespace {
 
@@ -24,21 +27,35 @@ namespace {
 // caption have all of the rest.
 constexpr int kCompactTabSpace = 10;
 
-// The keyboard focus as a solid line in the palette's highlight colour, made
-// readable on the background: some styles draw only a faint tint (Fusion) or
-// a light dotted line (Adwaita). Like every style, it waits until the
-// keyboard has been used in the window.
-void DrawFocusFrame(const QStyleOption* option, QPainter* painter) {
-    if (!(option->state & QStyle::State_KeyboardFocusChange)) return;
-    QColor background = option->palette.color(QPalette::Window);
-    const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
-    if (focus != nullptr && focus->backgroundColor.isValid()) background = focus->backgroundColor;
+// The keyboard focus mark around a control's caption (a focus rectangle),
+// and round a focused field, in logical pixels.
+constexpr qreal kFocusFrameWidth = 1;
+constexpr qreal kFieldMarkWidth = 2;
+
+// A frame along the inside of `outer` in the palette's highlight colour,
+// made to stand out from every background colour given, whole at any scale.
+void FillFocusFrame(QPainter* painter, const QRect& outer, qreal width, const QPalette& palette,
+                    QList<QColor> backgrounds) {
+    if (backgrounds.isEmpty()) backgrounds.append(palette.color(QPalette::Window));
+    const QColor colour = ContrastingMarkColour(palette.color(QPalette::Highlight), backgrounds);
+    const QTransform toDevice = painter->deviceTransform();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(ReadableColour(option->palette.color(QPalette::Highlight), background));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    for (const QRectF& strip : FrameStrips(outer, toDevice, DevicePixels(width, toDevice.m11()))) {
+        painter->fillRect(strip, colour);
+    }
     painter->restore();
+}
+
+// What the style places a radio button's or a check box's indicator by, as
+// the buttons fill it in (their own function for it is protected).
+QStyleOptionButton IndicatorOption(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
 }
 
 class TFormStyle : public QProxyStyle {
@@ -71,10 +88,21 @@ public:
             return;
         }
         if (element == PE_FrameFocusRect) {
-            DrawFocusFrame(option, painter);
+            DrawFocusRect(option, painter, widget);
             return;
         }
+        // A tab bar draws its base (Adwaita's grey strip) just before its
+        // tabs: what the focused tab's frame is drawn on.
+        if (const auto* base = qstyleoption_cast<const QStyleOptionTabBarBase*>(option);
+            element == PE_FrameTabBarBase && base != nullptr) {
+            tabBarBase_ = *base;
+            tabBarBaseOf_ = widget;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // Both the line edit and the drawing of long texts paint the panel.
+        if (element == PE_PanelLineEdit && (option->state & State_HasFocus) && widget != nullptr) {
+            DrawFieldMark(option, painter, widget);
+        }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -87,13 +115,55 @@ public:
             QStyleOptionTab plain(*tab);
             plain.state &= ~State_HasFocus;
             QProxyStyle::drawControl(element, &plain, painter, widget);
-            if (element == CE_TabBarTabLabel) {
-                QStyleOptionFocusRect focus;
-                focus.QStyleOption::operator=(*tab);
+            if (element == CE_TabBarTabLabel && (tab->state & State_KeyboardFocusChange)) {
+                // Round the caption with a pixel's gap on each side, as far
+                // as the tab's edges allow: the compact tabs leave little
+                // room, and a frame at a fixed inset crossed the letters at
+                // fractional scales.
                 const int inset = 1 + pixelMetric(PM_DefaultFrameWidth, tab, widget);
-                focus.rect = tab->rect.adjusted(inset + 1, inset, -inset - 1, -inset);
-                DrawFocusFrame(&focus, painter);
+                const QRect room = subElementRect(SE_TabBarTabText, tab, widget);
+                const int textWidth = tab->fontMetrics.size(Qt::TextShowMnemonic, tab->text).width();
+                const int left = room.left() + (room.width() - textWidth) / 2 - 3;
+                const QRect outer(QPoint(std::max(left, tab->rect.left() + 1), tab->rect.top() + inset),
+                                  QPoint(std::min(left + textWidth + 5, tab->rect.right() - 1),
+                                         tab->rect.bottom() - inset));
+                QList<QColor> under;
+                if (widget != nullptr) {
+                    QStyleOptionTab plainShape(*tab);
+                    plainShape.state &= ~State_HasFocus;
+                    QImage image = PaintedBehind(widget);
+                    QPainter imagePainter(&image);
+                    if (tabBarBaseOf_ == widget) {
+                        QProxyStyle::drawPrimitive(PE_FrameTabBarBase, &tabBarBase_, &imagePainter, widget);
+                    }
+                    QProxyStyle::drawControl(CE_TabBarTabShape, &plainShape, &imagePainter, widget);
+                    imagePainter.end();
+
+                    under = ColoursAlong(image, outer, 1);
+                }
+                FillFocusFrame(painter, outer, kFocusFrameWidth, tab->palette, under);
             }
+            return;
+        }
+        // A push button under the keyboard's focus: the same frame in every
+        // style, on the button's face, in place of the style's own mark
+        // (Fusion's is a faint tint).
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element == CE_PushButton && button != nullptr && (button->state & State_HasFocus) &&
+            (button->state & State_KeyboardFocusChange)) {
+            QStyleOptionButton plain(*button);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            const QRect outer = subElementRect(SE_PushButtonFocusRect, button, widget);
+            QList<QColor> under;
+            if (widget != nullptr) {
+                QImage image = PaintedBehind(widget);
+                QPainter imagePainter(&image);
+                QProxyStyle::drawControl(CE_PushButtonBevel, &plain, &imagePainter, widget);
+                imagePainter.end();
+                under = ColoursAlong(image, outer, 1);
+            }
+            FillFocusFrame(painter, outer, kFocusFrameWidth, button->palette, under);
             return;
         }
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -145,6 +215,69 @@ public:
         size.rwidth() += needed - shortest;
         return size;
     }
+
+private:
+    // The keyboard focus as a solid frame in the palette's highlight colour,
+    // made plain on what it is really drawn on: some styles draw only a
+    // faint tint (Fusion) or a light dotted line (Adwaita). Like every
+    // style, it waits until the keyboard has been used in the window.
+    void DrawFocusRect(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        if (!(option->state & State_KeyboardFocusChange)) return;
+        QRect outer = option->rect;
+        // Only round the caption of an option or a check box.
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            const QStyleOptionButton plain = IndicatorOption(button);
+            if (qobject_cast<const QRadioButton*>(button)) {
+                outer = FocusRectBesideIndicator(outer, subElementRect(SE_RadioButtonIndicator, &plain, widget));
+            } else if (qobject_cast<const QCheckBox*>(button)) {
+                outer = FocusRectBesideIndicator(outer, subElementRect(SE_CheckBoxIndicator, &plain, widget));
+            }
+        }
+        if (widget != nullptr) outer &= widget->rect();
+        QList<QColor> under;
+        if (widget != nullptr) under = ColoursAlong(PaintedBehind(widget), outer, 1);
+        const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+        if (under.isEmpty() && focus != nullptr && focus->backgroundColor.isValid()) {
+            under.append(focus->backgroundColor);
+        }
+        FillFocusFrame(painter, outer, kFocusFrameWidth, option->palette, under);
+    }
+
+    // A focused field gets a frame at its edge over the style's border,
+    // which is faint in most styles and missing in some (Windows shows an
+    // empty focused field by its caret alone). It stands out from the
+    // surface round the field and from the field's own base colour inside,
+    // and shows whether the field was reached by keys or by a click, as a
+    // field's focus does in every style.
+    // It stands out from the colours that it replaces, those of the
+    // unfocused panel, wherever one colour can.
+    void DrawFieldMark(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
+        QList<QColor> under = ColoursAlong(PaintedBehind(widget), option->rect, 1);
+        QImage panel(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
+        panel.fill(Qt::transparent);
+        QPainter panelPainter(&panel);
+        panelPainter.translate(-option->rect.topLeft());
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            QStyleOptionFrame plain(*frame);
+            plain.state &= ~State_HasFocus;
+            QProxyStyle::drawPrimitive(PE_PanelLineEdit, &plain, &panelPainter, widget);
+        }
+        panelPainter.end();
+        under.append(option->palette.color(QPalette::Base));
+        // The border too, where one colour can stand out from all: not from
+        // a bevel of dark and light lines (Windows).
+        QList<QColor> withBorder = under;
+        withBorder.append(ColoursAlong(panel, panel.rect(), DevicePixels(kFieldMarkWidth, 1)));
+        const QColor highlight = option->palette.color(QPalette::Highlight);
+        const QColor best = ContrastingMarkColour(highlight, withBorder);
+        bool clear = true;
+        for (const QColor& colour : withBorder) clear = clear && ContrastRatio(best, colour) >= 3;
+        FillFocusFrame(painter, option->rect, kFieldMarkWidth, option->palette, clear ? withBorder : under);
+    }
+
+    // The last tab bar base drawn, and for which tab bar.
+    mutable QStyleOptionTabBarBase tabBarBase_;
+    mutable const QWidget* tabBarBaseOf_ = nullptr;
 };
 
 // A fresh instance of the style that the application uses now, for the proxy
@@ -172,6 +305,8 @@ void ApplyFormStyle(QWidget* form) {
     for (QRadioButton* button : form->findChildren<QRadioButton*>()) button->setStyle(style);
     for (QCheckBox* box : form->findChildren<QCheckBox*>()) box->setStyle(style);
     for (QPushButton* button : form->findChildren<QPushButton*>()) button->setStyle(style);
+    // The fields, for a focus mark of their own.
+    for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->setStyle(style);
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->focusPolicy() & Qt::TabFocus) label->setStyle(style);
     }

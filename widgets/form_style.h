@@ -10,7 +10,8 @@
 class QWidget;
 
 // Gives the form's group boxes, tab bars, menu bars, push buttons, radio
-// buttons, check boxes and focusable labels a style that wraps the style in
-// use (whatever the user's settings chose), so that every size is computed
-// and drawn by the same style.
+// buttons, check boxes, fields and focusable labels a style that wraps the
+// style in use (whatever the user's settings chose), so that every size is
+// computed and drawn by the same style. Its focus marks stand out by 3:1
+// from what the style really paints under them and are whole at every scale.
 void ApplyFormStyle(QWidget* form);

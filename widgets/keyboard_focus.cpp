@@ -6,13 +6,39 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace {
+
+void ShowFocusIn(QWidget* window, bool shown) {
+    if (window->testAttribute(Qt::WA_KeyboardFocusChange) == shown) return;
+    window->setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    if (QWidget* focus = window->focusWidget()) focus->update();
+}
+
+}  // namespace
+
 TKeyboardFocusShown::TKeyboardFocusShown(QObject* parent) : QObject(parent) {}
 
 bool TKeyboardFocusShown::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    QWidget* window = static_cast<QWidget*>(watched)->window();
-    if (window->testAttribute(Qt::WA_KeyboardFocusChange)) return false;
-    window->setAttribute(Qt::WA_KeyboardFocusChange);
-    if (QWidget* focus = window->focusWidget()) focus->update();
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        keyboardLast_ = true;
+        ShowFocusIn(widget->window(), true);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        keyboardLast_ = false;
+        break;
+    case QEvent::Show:
+        // A window shown again (About, Help) keeps the mark of its last
+        // showing unless told: a click opens it unmarked.
+        if (widget->isWindow() && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip) {
+            ShowFocusIn(widget, keyboardLast_);
+        }
+        break;
+    default:
+        break;
+    }
     return false;
 }

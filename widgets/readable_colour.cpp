@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 #include "widgets/designed_properties.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr double kMinimumContrast = 4.5;
+constexpr double kMinimumMarkContrast = 3.0;
 
 double Channel(double value) {
     return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
@@ -72,6 +74,36 @@ QColor ReadableColour(const QColor& designed, const QColor& background) {
         if (lightness < 0 || lightness > 255) break;
         best = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, designed.alpha());
         if (ContrastRatio(best, background) >= kMinimumContrast) break;
+    }
+    return best.toRgb();
+}
+
+QColor ContrastingMarkColour(const QColor& designed, const QList<QColor>& backgrounds) {
+    const auto weakest = [&](const QColor& colour) {
+        double ratio = 21;
+        for (const QColor& background : backgrounds) ratio = std::min(ratio, ContrastRatio(colour, background));
+        return ratio;
+    };
+    if (weakest(designed) >= kMinimumMarkContrast) return designed;
+    // Away from the backgrounds' middle first: lighter on dark ones.
+    double luminance = 0;
+    for (const QColor& background : backgrounds) luminance += Luminance(background) / double(backgrounds.size());
+    const int first = luminance < 0.18 ? 1 : -1;
+    const QColor hsl = designed.toHsl();
+    QColor best = designed;
+    double bestRatio = weakest(designed);
+    for (int step = 1; step <= 255; ++step) {
+        for (const int direction : {first, -first}) {
+            const int lightness = hsl.lightness() + direction * step;
+            if (lightness < 0 || lightness > 255) continue;
+            const QColor tone = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, designed.alpha());
+            const double ratio = weakest(tone);
+            if (ratio >= kMinimumMarkContrast) return tone.toRgb();
+            if (ratio > bestRatio) {
+                best = tone;
+                bestRatio = ratio;
+            }
+        }
     }
     return best.toRgb();
 }

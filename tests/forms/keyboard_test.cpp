@@ -4,7 +4,7 @@
 // The program without a mouse: the Tab order of every page with and without
 // a formula chosen, the formula chosen by keys, the menu bar by F10 and a
 // tap of Alt, the Help window's link by Tab and Enter, and a focus that is
-// drawn plainly wherever it is.
+// drawn plainly wherever it is, at once in a window opened by keys.
 #include <QAction>
 #include <QDesktopServices>
 #include <QImage>
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -35,17 +36,55 @@ QString FocusName() {
     return focus->objectName();
 }
 
-// The pixels of the widget's image in the focus frame's colour: the
-// palette's highlight made readable on the window's background.
-int FocusFramePixels(QWidget* widget) {
-    const QImage image = widget->grab().toImage();
-    const QColor frame = ReadableColour(widget->palette().color(QPalette::Highlight),
-                                        widget->palette().color(QPalette::Window));
+// The pixels that differ by at least 3:1 between two images of one widget:
+// what WCAG asks of a focus mark against the same pixels unmarked.
+int MarkPixels(const QImage& marked, const QImage& plain) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y).rgb() == frame.rgb();
+    for (int y = 0; y < std::min(marked.height(), plain.height()); ++y) {
+        for (int x = 0; x < std::min(marked.width(), plain.width()); ++x) {
+            count += ContrastRatio(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= 3;
+        }
     }
     return count;
+}
+
+// The widget as its window shows it, on what its parents paint, once the
+// style's animations have come to rest (Adwaita fades a field's focus).
+QImage Shown(QWidget* widget) {
+    QWidget* window = widget->window();
+    const QRect area(widget->mapTo(window, QPoint()), widget->size());
+    QImage image = window->grab(area).toImage();
+    int still = 0;
+    for (int i = 0; i < 60 && still < 2; ++i) {
+        QTest::qWait(50);
+        const QImage again = window->grab(area).toImage();
+        still = again == image ? still + 1 : 0;
+        image = again;
+    }
+    return image;
+}
+
+// The pixels of the widget that its keyboard focus mark changes plainly: the
+// widget as shown, against the same with the window's focus display off.
+int FocusFramePixels(QWidget* widget) {
+    QWidget* window = widget->window();
+    const bool shown = window->testAttribute(Qt::WA_KeyboardFocusChange);
+    const QImage marked = Shown(widget);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+    const QImage plain = Shown(widget);
+    window->setAttribute(Qt::WA_KeyboardFocusChange, shown);
+    return MarkPixels(marked, plain);
+}
+
+// The pixels of a field that its focus mark changes plainly: the field
+// focused, against the same with the focus on `elsewhere` for a moment. A
+// field shows its focus however it got it, as in every style.
+int FieldMarkPixels(QWidget* field, QWidget* elsewhere) {
+    const QImage marked = Shown(field);
+    elsewhere->setFocus(Qt::TabFocusReason);
+    const QImage plain = Shown(field);
+    field->setFocus(Qt::TabFocusReason);
+    return MarkPixels(marked, plain);
 }
 
 // The options of each page, its first row and its keyboard order with no
@@ -306,6 +345,91 @@ private slots:
         QCOMPARE(FocusName(), QString("RadioButton1"));
         QVERIFY(FocusFramePixels(Radio(1)) > 20);
         QCOMPARE(FocusFramePixels(Radio(2)), 0);
+    }
+
+    // Every kind of stop shows its keyboard focus plainly, by at least 3:1
+    // against the same pixels unmarked and all round: at least as many such
+    // pixels as the control is wide and high together (a field's frame is
+    // twice as thick, for a mark that the style's border does not swallow).
+    void everyStopIsPlainlyMarked_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("tab strip") << 0;
+        QTest::newRow("option") << 1;
+        QTest::newRow("field") << 2;
+        QTest::newRow("result field") << 5;
+        QTest::newRow("button") << 6;
+    }
+    void everyStopIsPlainlyMarked() {
+        QFETCH(int, tabs);
+        QTabBar* bar = Pages()->tabBar();
+        bar->setFocus(Qt::OtherFocusReason);
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Left);
+        Walk(Qt::Key_Tab, tabs);
+        QWidget* stop = QApplication::focusWidget();
+        QVERIFY(stop != nullptr);
+        int pixels = 0, least = 0;
+        if (stop == bar) {
+            pixels = FocusFramePixels(bar);
+            least = bar->tabRect(0).width() + bar->tabRect(0).height();
+        } else if (qobject_cast<QLineEdit*>(stop)) {
+            pixels = FieldMarkPixels(stop, bar);
+            least = 2 * (stop->width() + stop->height());
+        } else {
+            pixels = FocusFramePixels(stop);
+            least = stop->width() + stop->height();
+        }
+        QVERIFY2(pixels >= least, qPrintable(QString("%1: %2 plainly marked pixels, %3 wanted")
+                                                 .arg(FocusName()).arg(pixels).arg(least)));
+    }
+
+    // About opened by keys (F10, then Enter on its item) shows where its
+    // focus is at once; opened by the mouse, it waits for a key, as every
+    // window does.
+    void aboutShowsItsFocusAtOnceWhenOpenedByKeys_data() {
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("F10 and Enter") << true;
+        QTest::newRow("clicked") << false;
+    }
+    void aboutShowsItsFocusAtOnceWhenOpenedByKeys() {
+        QFETCH(bool, byKeys);
+        QAction* about = FindControl<QAction>(form_, "N3");
+        QString focus;
+        QStyle::State state;
+        int marked = -1, least = 0;
+        ModalWatcher watcher([&](QWidget* window) {
+            if (!QTest::qWaitForWindowActive(window)) return;
+            QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
+            focus = FocusName();
+            auto* close = FindControl<QPushButton>(window, "Button1");
+            QStyleOptionButton option;
+            option.initFrom(close);
+            state = option.state;
+            marked = FocusFramePixels(close);
+            least = close->width() + close->height();
+            qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        });
+        Edit(1)->setFocus(Qt::TabFocusReason);
+        if (byKeys) {
+            Key(Qt::Key_F10);
+            QTRY_VERIFY(Menu()->isVisible());
+            if (Menu()->activeAction() == nullptr) QTest::keyClick(Menu(), Qt::Key_Down);
+            QCOMPARE(Menu()->activeAction(), about);
+            QTest::keyClick(Menu(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(Menu()->menuAction()).center());
+            QTRY_VERIFY(Menu()->isVisible());
+            QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(about).center());
+        }
+        QVERIFY(watcher.Seen());
+        QCOMPARE(focus, QString("Button1"));
+        const QStyle::State shown = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        QCOMPARE(state & shown, byKeys ? shown : QStyle::State_HasFocus);
+        if (byKeys) {
+            QVERIFY2(marked >= least, qPrintable(QString("%1 plainly marked pixels, %2 wanted").arg(marked).arg(least)));
+        } else {
+            QCOMPARE(marked, 0);
+        }
     }
 
     // The Help window: "Закрыть" first, Tab to the link (drawn with the focus
