@@ -26,6 +26,13 @@ double Luminance(const QColor& colour) {
            0.0722 * Channel(colour.blueF());
 }
 
+// The colour's tone at another lightness, as it is painted: 8 bits a
+// channel. Measured in QColor's 16 bits, a tone may reach a contrast that
+// the painted pixels fall just short of.
+QColor Tone(const QColor& hsl, int lightness) {
+    return QColor::fromRgba(QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha()).rgba());
+}
+
 void Recolour(QWidget* form) {
     for (QWidget* widget : form->findChildren<QWidget*>()) {
         const QVariant designed = widget->property(designed::kColour);
@@ -72,7 +79,7 @@ QColor ReadableColour(const QColor& designed, const QColor& background) {
     for (int step = 1; step <= 255; ++step) {
         const int lightness = darkBackground ? hsl.lightness() + step : hsl.lightness() - step;
         if (lightness < 0 || lightness > 255) break;
-        best = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, designed.alpha());
+        best = Tone(hsl, lightness);
         if (ContrastRatio(best, background) >= kMinimumContrast) break;
     }
     return best.toRgb();
@@ -96,7 +103,7 @@ QColor ContrastingMarkColour(const QColor& designed, const QList<QColor>& backgr
         for (const int direction : {first, -first}) {
             const int lightness = hsl.lightness() + direction * step;
             if (lightness < 0 || lightness > 255) continue;
-            const QColor tone = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, designed.alpha());
+            const QColor tone = Tone(hsl, lightness);
             const double ratio = weakest(tone);
             if (ratio >= kMinimumMarkContrast) return tone.toRgb();
             if (ratio > bestRatio) {

@@ -278,7 +278,8 @@ private slots:
             {AboutWindow()->findChild<QLabel*>("Label1"), QColor(128, 0, 0)},
             {HelpWindow()->findChild<QLabel*>("Label4"), QColor(0, 0, 128)}};
         for (const auto& [label, designed] : labels) {
-            const QColor shown = label->palette().color(QPalette::WindowText);
+            // As painted: 8 bits a channel.
+            const QColor shown = QColor::fromRgba(label->palette().color(QPalette::WindowText).rgba());
             const QColor background = label->parentWidget()->palette().color(QPalette::Window);
             QVERIFY2(ContrastRatio(shown, background) >= 4.5, qPrintable(shown.name()));
             QCOMPARE(shown.toHsl().hslHue(), designed.toHsl().hslHue());

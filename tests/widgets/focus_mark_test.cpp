@@ -146,13 +146,16 @@ private slots:
                                                  << true;
         QTest::newRow("navy on black and white") << QColor("#000080") << QList<QColor>{"#000000", "#ffffff"}
                                                  << false;
+        QTest::newRow("Wine's highlight on a button face, 3:1 only before rounding")
+            << QColor("#3096fa") << QList<QColor>{"#f5f5f5"} << false;
         QTest::newRow("on itself") << QColor("#3584e4") << QList<QColor>{"#3584e4"} << false;
     }
     void markColourStandsOutFromEveryBackground() {
         QFETCH(QColor, designed);
         QFETCH(QList<QColor>, backgrounds);
         QFETCH(bool, asDesigned);
-        const QColor mark = ContrastingMarkColour(designed, backgrounds);
+        // As painted: 8 bits a channel.
+        const QColor mark = QColor::fromRgba(ContrastingMarkColour(designed, backgrounds).rgba());
         for (const QColor& background : backgrounds) {
             QVERIFY2(ContrastRatio(mark, background) >= 3,
                      qPrintable(mark.name() + " on " + background.name()));
@@ -290,6 +293,11 @@ private slots:
         QApplication::setStyle(style);
         QApplication::setPalette(darker ? DarkerPalette() : QApplication::style()->standardPalette());
         TForm form;
+        // Missing glyphs are drawn as boxes that reach past a caption's
+        // room, across the frame: the test would blame the mark.
+        for (const QChar letter : QString("ТокРасчитать")) {
+            QVERIFY2(form.window.fontMetrics().inFont(letter), "no font here has the captions' letters");
+        }
         form.window.show();
         QVERIFY(QTest::qWaitForWindowActive(&form.window));
         QWidget* widget = form.link;
