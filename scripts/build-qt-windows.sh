@@ -23,9 +23,9 @@ qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/+.*//; s/-.*//'
 configure=(
   -G Ninja
   -DCMAKE_BUILD_TYPE=Release
-  # -O1 instead of Qt's -O2: a third less CPU to build, which a new CI
-  # machine needs to stay within its hour; the calculator's windows do not
-  # notice the difference.
+  # -O1 instead of Qt's -O2 (-O3 for Core and Gui): less CPU to build,
+  # which a new CI machine needs to stay within its hour; the calculator's
+  # windows do not notice the difference.
   -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
   "-DCMAKE_C_FLAGS_RELEASE=-O1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG"
   -DBUILD_SHARED_LIBS=OFF
