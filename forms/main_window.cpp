@@ -19,7 +19,6 @@
 #include "widgets/placement.h"
 #include "widgets/option_group.h"
 #include "widgets/result_field.h"
-#include "forms/spoken_names.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
@@ -74,7 +73,6 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     connect(ui_->N4, &QAction::triggered, this, Guarded([this] { ShowHelp(); }));
     connect(ui_->N5, &QAction::triggered, this, Guarded([this] { Quit(); }));
     connect(ui_->PageControl2, &QTabWidget::currentChanged, this, &TMainWindow::FocusFirstStopOfPage);
-    NameControlsForScreenReaders(this);
 }
 
 TMainWindow::~TMainWindow() = default;

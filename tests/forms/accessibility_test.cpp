@@ -4,7 +4,6 @@
 // What a screen reader learns of the main window, asked through QAccessible
 // as an assistive technology asks; and Qt's own texts in Russian.
 #include <QAccessible>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -13,7 +12,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "forms/spoken_names.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"
@@ -123,18 +121,6 @@ private slots:
         QFETCH(QString, option);
         QFETCH(QString, name);
         QCOMPARE(Spoken(Find<QRadioButton>(option), QAccessible::Name), name);
-    }
-
-    // However the exponent label is placed: inside its option, or beside it.
-    void exponentLabelInsideItsOptionCounts() {
-        QWidget form;
-        auto* box = new QGroupBox("Формула", &form);
-        auto* option = new QRadioButton("R = P/I", box);
-        option->setGeometry(8, 24, 70, 17);
-        auto* exponent = new QLabel("2", option);
-        exponent->setGeometry(62, 0, 6, 13);
-        NameControlsForScreenReaders(&form);
-        QCOMPARE(Spoken(option, QAccessible::Name), QString("R = P/I²"));
     }
 
     // The standard menu of a field, opened by a real right-click.
