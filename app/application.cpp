@@ -5,8 +5,8 @@
 
 #include <QEvent>
 
-#include "widgets/failure.h"
-#include "widgets/message_window.h"
+#include "widgets/windows/failure.h"
+#include "widgets/windows/message_window.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

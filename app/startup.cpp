@@ -9,8 +9,8 @@
 
 #include "app/application.h"
 #include "app/regional_settings.h"
-#include "widgets/keyboard_focus.h"
-#include "widgets/typing_filter.h"
+#include "widgets/look/keyboard_focus_shown.h"
+#include "widgets/fields/typing_filter.h"
 
 void PrepareApplication(TApplication& application) {
     Q_INIT_RESOURCE(ventar);  // the resources live in a static library

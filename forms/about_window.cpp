@@ -6,8 +6,8 @@
 #include "forms/contacts.h"
 #include "forms/version.h"
 #include "ui_about_window.h"
-#include "widgets/failure_guard.h"
-#include "widgets/form_look.h"
+#include "widgets/windows/failure_guard.h"
+#include "widgets/look/form_layout.h"
 
 TAboutWindow::TAboutWindow(QWidget* parent)
     : TInformationWindow(parent), ui_(std::make_unique<Ui::TAboutWindow>()) {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "widgets/information_window.h"
+#include "widgets/windows/information_window.h"
 
 namespace Ui {
 class TAboutWindow;

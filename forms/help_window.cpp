@@ -8,8 +8,8 @@
 #include "forms/contacts.h"
 #include "forms/version.h"
 #include "ui_help_window.h"
-#include "widgets/failure_guard.h"
-#include "widgets/form_look.h"
+#include "widgets/windows/failure_guard.h"
+#include "widgets/look/form_layout.h"
 
 QUrl MailUrl(const QString& address) {
     QUrl url;

@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <memory>
 
-#include "widgets/information_window.h"
+#include "widgets/windows/information_window.h"
 
 namespace Ui {
 class THelpWindow;

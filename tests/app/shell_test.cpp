@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "widgets/error_box.h"
-#include "widgets/failure_guard.h"
-#include "widgets/notice.h"
+#include "widgets/windows/error_box.h"
+#include "widgets/windows/failure_guard.h"
+#include "widgets/windows/notice.h"
 #include "forms/main_window.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"

@@ -17,8 +17,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "widgets/failure_guard.h"
-#include "widgets/notice.h"
+#include "widgets/windows/failure_guard.h"
+#include "widgets/windows/notice.h"
 #include "forms/main_window.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"

@@ -15,12 +15,12 @@
 #include <QStyleOption>
 #include <QTabBar>
 
-#include "widgets/error_box.h"
-#include "widgets/notice.h"
-#include "widgets/readable_colour.h"
+#include "widgets/windows/error_box.h"
+#include "widgets/windows/notice.h"
+#include "widgets/look/readable_colour.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
-#include "widgets/designed_properties.h"
+#include "widgets/look/designed_properties.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"
 #include "support/window_test_support.h"

@@ -14,8 +14,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "widgets/error_box.h"
-#include "widgets/visible_span.h"
+#include "widgets/windows/error_box.h"
+#include "widgets/fields/visible_span.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"

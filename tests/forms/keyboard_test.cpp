@@ -24,7 +24,7 @@
 #include "forms/program_windows.h"
 #include "support/mail_catcher.h"
 #include "support/window_test_support.h"
-#include "widgets/readable_colour.h"
+#include "widgets/look/readable_colour.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <QToolButton>
 
 #include "ui_main_window.h"
-#include "widgets/designed_properties.h"
-#include "widgets/error_box.h"
+#include "widgets/look/designed_properties.h"
+#include "widgets/windows/error_box.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"

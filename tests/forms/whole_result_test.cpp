@@ -18,7 +18,7 @@
 
 #include "forms/main_window.h"
 #include "support/window_test_support.h"
-#include "widgets/designed_properties.h"
+#include "widgets/look/designed_properties.h"
 
 class WholeResultTest : public QObject {
     Q_OBJECT

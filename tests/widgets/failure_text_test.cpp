@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <string_view>
 
-#include "widgets/failure.h"
+#include "widgets/windows/failure.h"
 
 class FailureTextTest : public QObject {
     Q_OBJECT

@@ -18,10 +18,10 @@
 #include <cmath>
 #include <memory>
 
-#include "widgets/focus_geometry.h"
-#include "widgets/form_style.h"
-#include "widgets/link_label.h"
-#include "widgets/readable_colour.h"
+#include "widgets/look/focus_frame.h"
+#include "widgets/look/form_style.h"
+#include "widgets/controls/link_label.h"
+#include "widgets/look/readable_colour.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QPushButton>
 
-#include "widgets/error_box.h"
-#include "widgets/failure_guard.h"
-#include "widgets/notice.h"
+#include "widgets/windows/error_box.h"
+#include "widgets/windows/failure_guard.h"
+#include "widgets/windows/notice.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "widgets/owned_windows.h"
+#include "widgets/windows/owned_windows.h"
 
 using TWindows = std::vector<TTopLevel>;
 Q_DECLARE_METATYPE(TWindows)

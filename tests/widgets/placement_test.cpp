@@ -15,7 +15,7 @@
 #include <cmath>
 #include <limits>
 
-#include "widgets/placement.h"
+#include "widgets/windows/monitor_placement.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <QtTest>
 #include <cmath>
 
-#include "widgets/result_field.h"
+#include "widgets/fields/result_field.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "support/window_test_support.h"
-#include "widgets/typing_filter.h"
+#include "widgets/fields/typing_filter.h"
 
 Q_DECLARE_METATYPE(TKeyText)
 

@@ -4,7 +4,7 @@
 // The span of a long field text that is drawn around the caret.
 #include <QtTest>
 
-#include "widgets/visible_span.h"
+#include "widgets/fields/visible_span.h"
 
 class VisibleSpanTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 
 #include "support/window_test_support.h"
-#include "widgets/error_box.h"
+#include "widgets/windows/error_box.h"
 
 namespace {
 

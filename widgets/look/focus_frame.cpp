@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/focus_geometry.h"
+#include "widgets/look/focus_frame.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "widgets/message_window.h"
+#include "widgets/windows/message_window.h"
 
 // A plain text broken into lines no wider than the widget, between words
 // where it can and inside a word that is wider than a line.

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/failure.h"
+#include "widgets/windows/failure.h"
 
 #include <QWidget>
 #include <string>
 
 #include "calc/calc.h"
-#include "widgets/activation.h"
-#include "widgets/error_box.h"
-#include "widgets/message_window.h"
+#include "widgets/windows/activation_keeper.h"
+#include "widgets/windows/error_box.h"
+#include "widgets/windows/message_window.h"
 
 namespace {
 

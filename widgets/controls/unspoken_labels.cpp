@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/unspoken_labels.h"
+#include "widgets/controls/unspoken_labels.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QVariant>
 
-#include "widgets/designed_properties.h"
+#include "widgets/look/designed_properties.h"
 
 namespace {
 

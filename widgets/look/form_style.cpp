@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/form_style.h"
+#include "widgets/look/form_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,9 +17,9 @@
 #include <QStyleOption>
 #include <QTabBar>
 
-#include "widgets/focus_geometry.h"
-#include "widgets/readable_colour.h"
-#include "widgets/surface_colour.h"
+#include "widgets/look/focus_frame.h"
+#include "widgets/look/readable_colour.h"
+#include "widgets/look/painted_surface.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/error_box.h"
+#include "widgets/windows/error_box.h"
 
 #include <QBoxLayout>
 #include <QDialogButtonBox>

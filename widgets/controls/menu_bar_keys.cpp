@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/menu_bar_keys.h"
+#include "widgets/controls/menu_bar_keys.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/owned_windows.h"
+#include "widgets/windows/owned_windows.h"
 
 #include <QApplication>
 #include <QEvent>

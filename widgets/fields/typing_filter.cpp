@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/typing_filter.h"
+#include "widgets/fields/typing_filter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

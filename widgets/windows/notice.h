@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "widgets/message_window.h"
+#include "widgets/windows/message_window.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/surface_colour.h"
+#include "widgets/look/painted_surface.h"
 
 #include <QHash>
 #include <QPainter>

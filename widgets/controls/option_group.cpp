@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/option_group.h"
+#include "widgets/controls/option_group.h"
 
 #include <QKeyEvent>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/field_history.h"
+#include "widgets/fields/undo_limit.h"
 
 #include <QLineEdit>
 #include <QObject>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/opening_place.h"
+#include "widgets/windows/opening_place.h"
 
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include "widgets/placement.h"
+#include "widgets/windows/monitor_placement.h"
 
 TOpeningPlace::TOpeningPlace(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
 

@@ -8,7 +8,7 @@
 
 #include <utility>
 
-#include "widgets/failure.h"
+#include "widgets/windows/failure.h"
 
 template <class Handler>
 auto Guarded(Handler handler) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/message_window.h"
+#include "widgets/windows/message_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
-#include "widgets/owned_windows.h"
-#include "widgets/placement.h"
+#include "widgets/windows/owned_windows.h"
+#include "widgets/windows/monitor_placement.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/information_window.h"
+#include "widgets/windows/information_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "widgets/activation.h"
-#include "widgets/form_look.h"
-#include "widgets/owned_windows.h"
-#include "widgets/placement.h"
+#include "widgets/windows/activation_keeper.h"
+#include "widgets/look/form_layout.h"
+#include "widgets/windows/owned_windows.h"
+#include "widgets/windows/monitor_placement.h"
 
 Qt::WindowFlags InformationWindowFlags(const QString& platform) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/visible_span.h"
+#include "widgets/fields/visible_span.h"
 
 #include <algorithm>
 

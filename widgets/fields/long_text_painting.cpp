@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/field_painting.h"
+#include "widgets/fields/long_text_painting.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "widgets/visible_span.h"
+#include "widgets/fields/visible_span.h"
 
 namespace {
 

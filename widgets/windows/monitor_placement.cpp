@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/placement.h"
+#include "widgets/windows/monitor_placement.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/form_look.h"
+#include "widgets/look/form_layout.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -17,10 +17,10 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "widgets/designed_properties.h"
-#include "widgets/form_style.h"
-#include "widgets/readable_colour.h"
-#include "widgets/unspoken_labels.h"
+#include "widgets/look/designed_properties.h"
+#include "widgets/look/form_style.h"
+#include "widgets/look/readable_colour.h"
+#include "widgets/controls/unspoken_labels.h"
 
 namespace {
 

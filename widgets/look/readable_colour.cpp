@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/readable_colour.h"
+#include "widgets/look/readable_colour.h"
 
 #include <QEvent>
 #include <QPalette>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/designed_properties.h"
+#include "widgets/look/designed_properties.h"
 
 namespace {
 

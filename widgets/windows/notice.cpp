@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/notice.h"
+#include "widgets/windows/notice.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/activation.h"
+#include "widgets/windows/activation_keeper.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/link_label.h"
+#include "widgets/controls/link_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

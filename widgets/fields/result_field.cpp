@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/result_field.h"
+#include "widgets/fields/result_field.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "widgets/keyboard_focus.h"
+#include "widgets/look/keyboard_focus_shown.h"
 
 #include <QEvent>
 #include <QWidget>
