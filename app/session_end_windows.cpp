@@ -45,8 +45,7 @@ struct TSessionEnd::Listener final : QAbstractNativeEventFilter {
             if (msg->wParam) EndRunNow();
             *result = 0;
             return true;
-        default:
-            return false;
+        default: return false;
         }
     }
 };

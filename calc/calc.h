@@ -102,7 +102,7 @@ int SelectedOption(bool checked1, bool checked2, bool checked3);
 // One press of a tab's calculate button: option 0 gives the notice; otherwise
 // the formula's two rows are parsed (in the formula's order) and evaluated in
 // extended precision. Failures are thrown as the errors above.
-TFormulaOutcome EvaluateFormula(TQuantity quantity, int option, std::string_view row1,
-                                std::string_view row2, std::string_view row3);
+TFormulaOutcome EvaluateFormula(TQuantity quantity, int option, std::string_view row1, std::string_view row2,
+                                std::string_view row3);
 
 }  // namespace calc

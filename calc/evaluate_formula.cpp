@@ -7,8 +7,8 @@
 
 namespace calc {
 
-TFormulaOutcome EvaluateFormula(TQuantity quantity, int option, std::string_view row1,
-                                std::string_view row2, std::string_view row3) {
+TFormulaOutcome EvaluateFormula(TQuantity quantity, int option, std::string_view row1, std::string_view row2,
+                                std::string_view row3) {
     return detail::EvaluateFormulaIn<detail::Extended>(quantity, option, row1, row2, row3);
 }
 

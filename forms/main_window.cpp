@@ -44,20 +44,27 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     ApplyFormLook(this);
     BoundUndoHistory(this);
     DrawLongTextsAroundCaret(this);
-    resize(kDesignedClientSize.width(),
-           kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
+    resize(kDesignedClientSize.width(), kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
     new TOpeningPlace(this);
 
     tabs_ = {{
-        {calc::qtCurrent, {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3},
-         {ui_->Edit1, ui_->Edit2, ui_->Edit3}, ui_->Edit4},
-        {calc::qtVoltage, {ui_->RadioButton4, ui_->RadioButton5, ui_->RadioButton6},
-         {ui_->Edit5, ui_->Edit6, ui_->Edit7}, ui_->Edit8},
-        {calc::qtResistance, {ui_->RadioButton7, ui_->RadioButton8, ui_->RadioButton9},
-         {ui_->Edit9, ui_->Edit10, ui_->Edit11}, ui_->Edit12},
-        {calc::qtPower, {ui_->RadioButton10, ui_->RadioButton11, ui_->RadioButton12},
-         {ui_->Edit13, ui_->Edit14, ui_->Edit15}, ui_->Edit16},
+        {calc::qtCurrent,
+         {ui_->RadioButton1, ui_->RadioButton2, ui_->RadioButton3},
+         {ui_->Edit1, ui_->Edit2, ui_->Edit3},
+         ui_->Edit4},
+        {calc::qtVoltage,
+         {ui_->RadioButton4, ui_->RadioButton5, ui_->RadioButton6},
+         {ui_->Edit5, ui_->Edit6, ui_->Edit7},
+         ui_->Edit8},
+        {calc::qtResistance,
+         {ui_->RadioButton7, ui_->RadioButton8, ui_->RadioButton9},
+         {ui_->Edit9, ui_->Edit10, ui_->Edit11},
+         ui_->Edit12},
+        {calc::qtPower,
+         {ui_->RadioButton10, ui_->RadioButton11, ui_->RadioButton12},
+         {ui_->Edit13, ui_->Edit14, ui_->Edit15},
+         ui_->Edit16},
     }};
     for (const TCalculatorTab& tab : tabs_) {
         new TOptionGroup({tab.options.begin(), tab.options.end()}, this);
@@ -81,8 +88,8 @@ void TMainWindow::Calculate(int index) {
     const TCalculatorTab& tab = tabs_.at(index);
     const int option = calc::SelectedOption(tab.options[0]->isChecked(), tab.options[1]->isChecked(),
                                             tab.options[2]->isChecked());
-    const calc::TFormulaOutcome outcome = calc::EvaluateFormula(
-        tab.quantity, option, FieldText(tab.rows[0]), FieldText(tab.rows[1]), FieldText(tab.rows[2]));
+    const calc::TFormulaOutcome outcome = calc::EvaluateFormula(tab.quantity, option, FieldText(tab.rows[0]),
+                                                                FieldText(tab.rows[1]), FieldText(tab.rows[2]));
     if (outcome.Kind == calc::foResult) {
         WriteResult(tab.result, QString::fromStdString(outcome.Text));
     } else {
@@ -98,8 +105,7 @@ void TMainWindow::FocusFirstStopOfPage(int index) {
     if (page == nullptr || focus == nullptr || !page->isAncestorOf(focus)) return;
     QWidget* start = ui_->PageControl2->tabBar();
     for (QWidget* w = start->nextInFocusChain(); w != start; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && page->isAncestorOf(w) &&
-            w->isVisibleTo(page)) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && page->isAncestorOf(w) && w->isVisibleTo(page)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -25,8 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 #if VENTAR_FUZZ_BOTH_FORMATS
     {
         using namespace calc::detail;
-        FUZZ_CHECK(cases::Outcome([&] { return EvaluateFormulaIn<X87Extended>(quantity, option, row1, row2, row3); }) ==
-                   cases::Outcome([&] { return EvaluateFormulaIn<MpfrExtended>(quantity, option, row1, row2, row3); }));
+        FUZZ_CHECK(
+            cases::Outcome([&] { return EvaluateFormulaIn<X87Extended>(quantity, option, row1, row2, row3); }) ==
+            cases::Outcome([&] { return EvaluateFormulaIn<MpfrExtended>(quantity, option, row1, row2, row3); }));
     }
 #endif
     try {

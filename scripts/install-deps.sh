@@ -157,6 +157,8 @@ ci=(
   # the licence check and the package build read the tracked files from git
   git
   reuse appstream desktop-file-utils man-db
+  # the code's layout (.clang-format)
+  clang-format
   build-essential debhelper dpkg-dev lintian
   # the installed package's own tests (debian/tests), run by .ci/package
   autopkgtest

@@ -30,14 +30,14 @@ X SquareRoot(const X& x) {
 template <class X>
 X Evaluate(Expression expression, const X& a, const X& b) {
     switch (expression) {
-        case Expression::AOverB: return Divide(a, b);
-        case Expression::BOverA: return Divide(b, a);
-        case Expression::RootOfBOverA: return SquareRoot(Divide(b, a));
-        case Expression::ATimesB: return a * b;
-        case Expression::RootOfBTimesA: return SquareRoot(b * a);
-        case Expression::AOverBSquared: return Divide(a, b * b);
-        case Expression::ASquaredOverB: return Divide(a * a, b);
-        case Expression::BSquaredTimesA: return (b * b) * a;
+    case Expression::AOverB: return Divide(a, b);
+    case Expression::BOverA: return Divide(b, a);
+    case Expression::RootOfBOverA: return SquareRoot(Divide(b, a));
+    case Expression::ATimesB: return a * b;
+    case Expression::RootOfBTimesA: return SquareRoot(b * a);
+    case Expression::AOverBSquared: return Divide(a, b * b);
+    case Expression::ASquaredOverB: return Divide(a * a, b);
+    case Expression::BSquaredTimesA: return (b * b) * a;
     }
     return X();
 }

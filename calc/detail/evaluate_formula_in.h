@@ -18,8 +18,8 @@
 namespace calc::detail {
 
 template <class X>
-TFormulaOutcome EvaluateFormulaIn(TQuantity quantity, int option, std::string_view row1,
-                                  std::string_view row2, std::string_view row3) {
+TFormulaOutcome EvaluateFormulaIn(TQuantity quantity, int option, std::string_view row1, std::string_view row2,
+                                  std::string_view row3) {
     // Anything but options 1 to 3 means that no formula is chosen.
     if (option < 1 || option > 3 || quantity < qtCurrent || quantity > qtPower) {
         return {foNoFormula, std::string(kNoFormulaNotice)};

@@ -24,8 +24,8 @@ struct Digits {
 Digits ShownDigits(double magnitude) {
     // to_chars is exact and rounds ties to even: "d.ddddddddddddddddde±x".
     char buffer[40];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, kExactDigits - 1);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, kExactDigits - 1);
     Digits d{};
     d.digit[0] = buffer[0];
     for (int i = 1; i < kExactDigits; ++i) d.digit[i] = buffer[i + 1];

@@ -8,13 +8,13 @@
 namespace calc::detail {
 
 enum class Expression {
-    AOverB,          // a / b
-    BOverA,          // b / a
-    RootOfBOverA,    // sqrt(b / a)
-    ATimesB,         // a * b
-    RootOfBTimesA,   // sqrt(b * a)
-    AOverBSquared,   // a / (b * b)
-    ASquaredOverB,   // (a * a) / b
+    AOverB,  // a / b
+    BOverA,  // b / a
+    RootOfBOverA,  // sqrt(b / a)
+    ATimesB,  // a * b
+    RootOfBTimesA,  // sqrt(b * a)
+    AOverBSquared,  // a / (b * b)
+    ASquaredOverB,  // (a * a) / b
     BSquaredTimesA,  // (b * b) * a
 };
 

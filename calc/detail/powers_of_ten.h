@@ -53,8 +53,7 @@ inline constexpr PowerOfTen kPowersOfTen1[32] = {
 
 // 10^(32*j) for j = 0..15; entry 0 is unused.
 inline constexpr PowerOfTen kPowersOfTen32[16] = {
-    {0x8000000000000000, -63},
-    {0x9DC5ADA82B70B59E, +43},  // 1e32
+    {0x8000000000000000, -63},   {0x9DC5ADA82B70B59E, +43},  // 1e32
     {0xC2781F49FFCFA6D5, +149},  // 1e64
     {0xEFB3AB16C59B14A3, +255},  // 1e96
     {0x93BA47C980E98CE0, +362},  // 1e128
@@ -73,8 +72,7 @@ inline constexpr PowerOfTen kPowersOfTen32[16] = {
 
 // 10^(512*h) for h = 0..9; entry 0 is unused.
 inline constexpr PowerOfTen kPowersOfTen512[10] = {
-    {0x8000000000000000, -63},
-    {0xE319A0AEA60E91C7, +1637},  // 1e512
+    {0x8000000000000000, -63},    {0xE319A0AEA60E91C7, +1637},  // 1e512
     {0xC976758681750C17, +3338},  // 1e1024
     {0xB2B8353B3993A7E4, +5039},  // 1e1536
     {0x9E8B3B5DC53D5DE5, +6740},  // 1e2048
@@ -92,8 +90,10 @@ struct PowersOfTen {
 
     PowersOfTen() {
         for (int i = 0; i < 32; ++i) p1[i] = X::FromParts(kPowersOfTen1[i].significand, kPowersOfTen1[i].exponent);
-        for (int j = 0; j < 16; ++j) p32[j] = X::FromParts(kPowersOfTen32[j].significand, kPowersOfTen32[j].exponent);
-        for (int h = 0; h < 10; ++h) p512[h] = X::FromParts(kPowersOfTen512[h].significand, kPowersOfTen512[h].exponent);
+        for (int j = 0; j < 16; ++j)
+            p32[j] = X::FromParts(kPowersOfTen32[j].significand, kPowersOfTen32[j].exponent);
+        for (int h = 0; h < 10; ++h)
+            p512[h] = X::FromParts(kPowersOfTen512[h].significand, kPowersOfTen512[h].exponent);
     }
 
     // Call under X::Scope.

@@ -21,7 +21,7 @@ const char* const kVariables[] = {"LANG", "LC_ALL", "LC_CTYPE", "LC_NUMERIC", "L
 struct Case {
     const char* name;
     std::map<std::string, std::string> environment;  // everything else unset
-    std::map<std::string, std::string> after;         // "" for unset
+    std::map<std::string, std::string> after;  // "" for unset
     char separator;
 };
 
@@ -63,21 +63,20 @@ TEST_P(CharacterTypeTest, UsesUtf8CharacterTypeAndKeepsTheNumericLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, CharacterTypeTest,
-    testing::Values(
-        Case{"NoLocaleAtAll", {}, {{"LC_CTYPE", "C.UTF-8"}, {"LC_ALL", ""}, {"LANG", ""}}, '.'},
-        Case{"PosixLang", {{"LANG", "C"}}, {{"LC_CTYPE", "C.UTF-8"}, {"LANG", "C"}}, '.'},
-        Case{"NumericOnly",
-             {{"LC_NUMERIC", "ru_RU.UTF-8"}},
-             {{"LC_CTYPE", "C.UTF-8"}, {"LC_NUMERIC", "ru_RU.UTF-8"}},
-             ','},
-        Case{"LcAllWithoutUtf8",
-             {{"LC_ALL", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}},
-             {{"LC_ALL", ""}, {"LC_CTYPE", "C.UTF-8"}, {"LC_NUMERIC", "C"}, {"LC_TIME", "C"}},
-             '.'},
-        Case{"Utf8LocaleUntouched",
-             {{"LC_ALL", "ru_RU.UTF-8"}},
-             {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_CTYPE", ""}},
-             ','}),
+    testing::Values(Case{"NoLocaleAtAll", {}, {{"LC_CTYPE", "C.UTF-8"}, {"LC_ALL", ""}, {"LANG", ""}}, '.'},
+                    Case{"PosixLang", {{"LANG", "C"}}, {{"LC_CTYPE", "C.UTF-8"}, {"LANG", "C"}}, '.'},
+                    Case{"NumericOnly",
+                         {{"LC_NUMERIC", "ru_RU.UTF-8"}},
+                         {{"LC_CTYPE", "C.UTF-8"}, {"LC_NUMERIC", "ru_RU.UTF-8"}},
+                         ','},
+                    Case{"LcAllWithoutUtf8",
+                         {{"LC_ALL", "C"}, {"LC_NUMERIC", "ru_RU.UTF-8"}},
+                         {{"LC_ALL", ""}, {"LC_CTYPE", "C.UTF-8"}, {"LC_NUMERIC", "C"}, {"LC_TIME", "C"}},
+                         '.'},
+                    Case{"Utf8LocaleUntouched",
+                         {{"LC_ALL", "ru_RU.UTF-8"}},
+                         {{"LC_ALL", "ru_RU.UTF-8"}, {"LC_CTYPE", ""}},
+                         ','}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

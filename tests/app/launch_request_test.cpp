@@ -30,6 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, LaunchShow,
                                          ShowCase{"shortcut_minimized", 7, TLaunchShow::Minimized},
                                          ShowCase{"default", 10, TLaunchShow::Designed},
                                          ShowCase{"out_of_range", -1, TLaunchShow::Designed}),
-                         [](const testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.request); });
+                         [](const testing::TestParamInfo<ShowCase>& info) {
+                             return std::string(info.param.request);
+                         });
 
 }  // namespace

@@ -33,7 +33,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
             names << QString(watched->metaObject()->className()) + " " + watched->objectName();
         }
         return false;
@@ -143,11 +144,11 @@ private slots:
             shown = dialog;
             auto* ok = dialog->findChild<QPushButton*>("OK");
             switch (way) {
-                case 0: QTest::keyClick(dialog, Qt::Key_Return); break;
-                case 1: QTest::keyClick(dialog, Qt::Key_Escape); break;
-                case 2: QTest::mouseClick(ok, Qt::LeftButton); break;
-                case 3: dialog->close(); break;
-                case 4: QTest::keyClick(ok, Qt::Key_Space); break;
+            case 0: QTest::keyClick(dialog, Qt::Key_Return); break;
+            case 1: QTest::keyClick(dialog, Qt::Key_Escape); break;
+            case 2: QTest::mouseClick(ok, Qt::LeftButton); break;
+            case 3: dialog->close(); break;
+            case 4: QTest::keyClick(ok, Qt::Key_Space); break;
             }
         });
         ShowNotice("x");
@@ -218,10 +219,12 @@ private slots:
     void abortShowsNothing() {
         ShownWindows shown;
         QStringList modals;
-        ModalWatcher watcher([&](QWidget* dialog) {
-            modals << QString(dialog->metaObject()->className());
-            dialog->close();
-        }, 300);
+        ModalWatcher watcher(
+            [&](QWidget* dialog) {
+                modals << QString(dialog->metaObject()->className());
+                dialog->close();
+            },
+            300);
         bool entered = false;
         Guarded([&] {
             entered = true;

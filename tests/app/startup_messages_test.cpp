@@ -10,15 +10,18 @@
 namespace {
 
 const TQtMessage kNoConnection{QtWarningMsg, "qt.qpa.xcb", "could not connect to display :99"};
-const TQtMessage kPluginNotLoaded{QtWarningMsg, "qt.qpa.plugin",
-                                  R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
-const TQtMessage kPluginNotFound{QtWarningMsg, "default", R"(Could not find the Qt platform plugin "nosuch" in "")"};
+const TQtMessage kPluginNotLoaded{
+    QtWarningMsg, "qt.qpa.plugin",
+    R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"};
+const TQtMessage kPluginNotFound{QtWarningMsg, "default",
+                                 R"(Could not find the Qt platform plugin "nosuch" in "")"};
 const TQtMessage kNoPlugin{QtFatalMsg, "default",
                            "This application failed to start because no Qt platform plugin could be initialized. "
                            "Reinstalling the application may fix this problem."};
 
 TEST(CannotStart, WithoutADisplaySaysSoAlone) {
-    EXPECT_EQ(CannotStartLines("neither DISPLAY nor WAYLAND_DISPLAY is set", {kNoConnection, kPluginNotLoaded, kNoPlugin}),
+    EXPECT_EQ(CannotStartLines("neither DISPLAY nor WAYLAND_DISPLAY is set",
+                               {kNoConnection, kPluginNotLoaded, kNoPlugin}),
               QStringList{"ventar: cannot start: neither DISPLAY nor WAYLAND_DISPLAY is set"});
 }
 
@@ -41,8 +44,9 @@ TEST(AfterStart, QtsRuntimeFolderNoticeAloneIsLeftOut) {
     EXPECT_FALSE(WorthShowingAfterStart(
         {QtWarningMsg, "default", "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'"}));
     EXPECT_TRUE(WorthShowingAfterStart(
-        {QtWarningMsg, "default", "QStandardPaths: runtime directory '/tmp/r' is not owned by UID 0, but a directory "
-                                  "permissions 0777 owned by UID 1000 GID 1000"}));
+        {QtWarningMsg, "default",
+         "QStandardPaths: runtime directory '/tmp/r' is not owned by UID 0, but a directory "
+         "permissions 0777 owned by UID 1000 GID 1000"}));
     EXPECT_TRUE(WorthShowingAfterStart(kPluginNotLoaded));
 }
 

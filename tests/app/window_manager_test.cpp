@@ -30,9 +30,7 @@
 namespace {
 
 // Asks the window manager through xdotool, as a taskbar or a pager would.
-bool Xdotool(const QStringList& arguments) {
-    return QProcess::execute("xdotool", arguments) == 0;
-}
+bool Xdotool(const QStringList& arguments) { return QProcess::execute("xdotool", arguments) == 0; }
 
 QString Id(QWidget* window) { return QString::number(window->winId()); }
 
@@ -63,8 +61,7 @@ QRect FrameOnX(QWidget* window) {
         const QRegularExpression pattern(label + ":\\s*(-?\\d+)");
         return pattern.match(info).captured(1).toInt();
     };
-    const QRegularExpressionMatch sides =
-        QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(extents);
+    const QRegularExpressionMatch sides = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(extents);
     if (!info.contains("IsViewable") || !sides.hasMatch()) return {};
     const int left = sides.captured(1).toInt(), right = sides.captured(2).toInt();
     const int top = sides.captured(3).toInt(), bottom = sides.captured(4).toInt();
@@ -77,13 +74,15 @@ QRect FrameOnX(QWidget* window) {
 QRect SettledFrameOnX(QWidget* window) {
     QRect last;
     QRect now;
-    (void)QTest::qWaitFor([&] {
-        now = FrameOnX(window);
-        const bool settled = now.isValid() && now == last;
-        last = now;
-        if (!settled) QTest::qWait(30);
-        return settled;
-    }, 5000);
+    (void)QTest::qWaitFor(
+        [&] {
+            now = FrameOnX(window);
+            const bool settled = now.isValid() && now == last;
+            last = now;
+            if (!settled) QTest::qWait(30);
+            return settled;
+        },
+        5000);
     return now;
 }
 
@@ -127,7 +126,8 @@ private:
 // a minimize or an activation asked for before that request reaches the
 // window manager would be undone by it.
 bool FocusSettledOn(const FocusOnX& focus, QWidget* modal) {
-    if (!QTest::qWaitFor([&] { return focus.Window() == modal->internalWinId() && modal->isActiveWindow(); }, 5000)) {
+    if (!QTest::qWaitFor([&] { return focus.Window() == modal->internalWinId() && modal->isActiveWindow(); },
+                         5000)) {
         return false;
     }
     xcb_connection_t* x = qApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
@@ -149,7 +149,8 @@ class WindowManagerTest : public QObject {
         MainWindow()->showNormal();
         MainWindow()->raise();
         MainWindow()->activateWindow();
-        return QTest::qWaitFor([&] { return MainWindow()->isActiveWindow() && MainWindow()->pos() == place; }, 5000);
+        return QTest::qWaitFor([&] { return MainWindow()->isActiveWindow() && MainWindow()->pos() == place; },
+                               5000);
     }
 
     // Opens `what` ("N3", "N4", "notice", "error") from the main window;
@@ -188,7 +189,8 @@ private slots:
         QTest::addColumn<QPoint>("leftAt");  // where the window was left; null: untouched
         QTest::addColumn<QPoint>("opensAt");
         QTest::addColumn<bool>("pulledLeft");
-        QTest::newRow("About, main window on the left") << "N3" << kMainOnLeft << QPoint() << QPoint(195, 485) << false;
+        QTest::newRow("About, main window on the left")
+            << "N3" << kMainOnLeft << QPoint() << QPoint(195, 485) << false;
         QTest::newRow("About, main window on the right")
             << "N3" << kMainOnRight << QPoint(195, 485) << QPoint(1024 + 195, 485) << false;
         QTest::newRow("About back with the main window on the left")
@@ -254,7 +256,11 @@ private slots:
         QVERIFY(frame.isValid());
         // Integer halves: within one pixel of the monitor's centre.
         QVERIFY2(qAbs(frame.center().x() - centre.x()) <= 1 && qAbs(frame.center().y() - centre.y()) <= 1,
-                 qPrintable(QString("frame %1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+                 qPrintable(QString("frame %1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
     }
 
     // Each modal window is transient for the main window that opened it, as
@@ -296,13 +302,16 @@ private slots:
         QVERIFY(Open(what, [&](QWidget* modal) {
             if (!FocusSettledOn(focus, modal)) return;
             Xdotool({"windowminimize", Id(modal)});
-            mainMinimized = QTest::qWaitFor([] { return MainWindow()->isMinimized() && IconicOnX(MainWindow()); }, 5000);
+            mainMinimized =
+                QTest::qWaitFor([] { return MainWindow()->isMinimized() && IconicOnX(MainWindow()); }, 5000);
             Xdotool({"windowactivate", Id(MainWindow())});
             modalBack = QTest::qWaitFor(
                 [modal] { return modal->isVisible() && !modal->isMinimized() && modal->isActiveWindow(); }, 5000);
             modalActiveOnX = QTest::qWaitFor([modal] { return ActiveOnX() == modal; }, 5000);
             mainRestored = QTest::qWaitFor(
-                [] { return !MainWindow()->isMinimized() && MainWindow()->isVisible() && !IconicOnX(MainWindow()); },
+                [] {
+                    return !MainWindow()->isMinimized() && MainWindow()->isVisible() && !IconicOnX(MainWindow());
+                },
                 5000);
         }));
         QVERIFY(mainMinimized);
@@ -322,7 +331,8 @@ private slots:
             if (!FocusSettledOn(focus, modal)) return;
             Xdotool({"windowactivate", Id(MainWindow())});
             QTest::qWait(200);
-            modalActive = QTest::qWaitFor([modal] { return ActiveOnX() == modal && modal->isActiveWindow(); }, 5000);
+            modalActive =
+                QTest::qWaitFor([modal] { return ActiveOnX() == modal && modal->isActiveWindow(); }, 5000);
         }));
         QVERIFY(modalActive);
     }
@@ -341,7 +351,8 @@ private slots:
         QVERIFY(Open("N3", [&](QWidget* window) {
             if (!FocusSettledOn(focus, window)) return;
             Xdotool({"windowactivate", otherId});
-            otherWasActive = QTest::qWaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == otherId; }, 5000);
+            otherWasActive =
+                QTest::qWaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == otherId; }, 5000);
             (void)QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000);
         }));
         QTest::qWait(300);
@@ -370,17 +381,21 @@ private slots:
         QVERIFY(MainWindowAt(kMainOnLeft));
         QVERIFY(Open("N4", [&](QWidget* window) {
             auto* link = window->findChild<QLabel*>("Label4");
-            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, link->mapTo(window, link->rect().center()));
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              link->mapTo(window, link->rect().center()));
             // The shell creates the file before it writes the line.
-            (void)QTest::qWaitFor([&] {
-                QFile file(record);
-                return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
-            }, 5000);
+            (void)QTest::qWaitFor(
+                [&] {
+                    QFile file(record);
+                    return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
+                },
+                5000);
         }));
         qputenv("PATH", path);
         QFile opened(record);
         QVERIFY(opened.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(opened.readAll()), THelpWindow::ContactUrl().toString(QUrl::FullyEncoded) + "\n");
+        QCOMPARE(QString::fromUtf8(opened.readAll()),
+                 THelpWindow::ContactUrl().toString(QUrl::FullyEncoded) + "\n");
     }
 };
 

@@ -48,8 +48,10 @@ TEST(ArithmeticDifference, NumberTextsAgree) {
     for (long n = Cases() / 2; n > 0; --n) {
         const char separator = cases::RandomSeparator(random);
         const std::string text = cases::NumberText(random, separator);
-        const std::string x87 = cases::Outcome([&] { return calc::detail::ReadNumber<X87Extended>(text, separator); });
-        const std::string mpfr = cases::Outcome([&] { return calc::detail::ReadNumber<MpfrExtended>(text, separator); });
+        const std::string x87 =
+            cases::Outcome([&] { return calc::detail::ReadNumber<X87Extended>(text, separator); });
+        const std::string mpfr =
+            cases::Outcome([&] { return calc::detail::ReadNumber<MpfrExtended>(text, separator); });
         if (x87 != mpfr) {
             ADD_FAILURE() << "text [" << text.substr(0, 80) << "] separator " << separator << ": x87 "
                           << x87.substr(0, 80) << ", MPFR " << mpfr.substr(0, 80);
@@ -67,8 +69,8 @@ TEST(ArithmeticDifference, FormulasAgree) {
         const cases::FormulaCase c = cases::AnyFormulaCase(random, separator);
         auto outcome = [&](auto format) {
             return cases::Outcome([&] {
-                return calc::detail::EvaluateFormulaIn<decltype(format)>(c.quantity, c.option, c.rows[0], c.rows[1],
-                                                                         c.rows[2]);
+                return calc::detail::EvaluateFormulaIn<decltype(format)>(c.quantity, c.option, c.rows[0],
+                                                                         c.rows[1], c.rows[2]);
             });
         };
         const std::string x87 = outcome(X87Extended());
@@ -129,19 +131,19 @@ ExtendedParts AnyExtended(cases::Random& r) {
     ExtendedParts p;
     p.negative = r.OneIn(2);
     switch (r.Below(16)) {
-        case 0: p.kind = ExtendedParts::kZero; return p;
-        case 1: p.kind = ExtendedParts::kInfinite; return p;
-        default: p.kind = ExtendedParts::kFinite;
+    case 0: p.kind = ExtendedParts::kZero; return p;
+    case 1: p.kind = ExtendedParts::kInfinite; return p;
+    default: p.kind = ExtendedParts::kFinite;
     }
     p.significand = r.Bits() | 0x8000000000000000u;
     if (r.OneIn(4)) p.significand &= ~std::uint64_t{0} << r.Below(64);  // few significant bits
     switch (r.Below(6)) {
-        case 0: p.exponent = static_cast<int>(r.Between(-16445 - 63, 16383 - 63)); break;
-        case 1: p.exponent = static_cast<int>(r.Between(-16445 - 63, -16382 - 63 + 2)); break;  // subnormal
-        case 2: p.exponent = static_cast<int>(r.Between(16383 - 63 - 2, 16383 - 63)); break;    // near overflow
-        case 3: p.exponent = static_cast<int>(r.Between(-1074 - 63 - 2, -1021 - 63)); break;    // double subnormals
-        case 4: p.exponent = static_cast<int>(r.Between(1023 - 63 - 1, 1024 - 63)); break;      // double limit
-        default: p.exponent = static_cast<int>(r.Between(-200, 200)); break;
+    case 0: p.exponent = static_cast<int>(r.Between(-16445 - 63, 16383 - 63)); break;
+    case 1: p.exponent = static_cast<int>(r.Between(-16445 - 63, -16382 - 63 + 2)); break;  // subnormal
+    case 2: p.exponent = static_cast<int>(r.Between(16383 - 63 - 2, 16383 - 63)); break;  // near overflow
+    case 3: p.exponent = static_cast<int>(r.Between(-1074 - 63 - 2, -1021 - 63)); break;  // double subnormals
+    case 4: p.exponent = static_cast<int>(r.Between(1023 - 63 - 1, 1024 - 63)); break;  // double limit
+    default: p.exponent = static_cast<int>(r.Between(-200, 200)); break;
     }
     return p;
 }
@@ -150,10 +152,10 @@ template <class X>
 X Build(const ExtendedParts& p) {
     X x;
     switch (p.kind) {
-        case ExtendedParts::kZero: x = X(); break;
-        case ExtendedParts::kInfinite: x = X::FromParts(1, 20000); break;
-        case ExtendedParts::kFinite: x = X::FromParts(p.significand, p.exponent); break;
-        case ExtendedParts::kNaN: x = X() / X(); break;
+    case ExtendedParts::kZero: x = X(); break;
+    case ExtendedParts::kInfinite: x = X::FromParts(1, 20000); break;
+    case ExtendedParts::kFinite: x = X::FromParts(p.significand, p.exponent); break;
+    case ExtendedParts::kNaN: x = X() / X(); break;
     }
     return p.negative ? -x : x;
 }

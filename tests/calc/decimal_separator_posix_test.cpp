@@ -26,8 +26,10 @@ protected:
     void TearDown() override {
         for (const char* name : kNames) {
             auto it = saved_.find(name);
-            if (it == saved_.end()) unsetenv(name);
-            else setenv(name, it->second.c_str(), 1);
+            if (it == saved_.end())
+                unsetenv(name);
+            else
+                setenv(name, it->second.c_str(), 1);
         }
     }
     static char LoadedWith(const char* name, const char* value) {
@@ -44,9 +46,7 @@ private:
 };
 
 // The test command generates ru_RU.UTF-8, whose separator is ",".
-TEST_F(LocaleEnvironment, ReadsTheCommaOfARussianLocale) {
-    EXPECT_EQ(LoadedWith("LC_ALL", "ru_RU.UTF-8"), ',');
-}
+TEST_F(LocaleEnvironment, ReadsTheCommaOfARussianLocale) { EXPECT_EQ(LoadedWith("LC_ALL", "ru_RU.UTF-8"), ','); }
 
 TEST_F(LocaleEnvironment, LcNumericAndLangCountWhenLcAllIsUnset) {
     EXPECT_EQ(LoadedWith("LANG", "ru_RU.UTF-8"), ',');

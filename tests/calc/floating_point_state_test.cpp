@@ -143,9 +143,18 @@ const Call kCalls[] = {
     {"evaluate_below_double", [] { return EvaluateFormula(qtVoltage, 1, "1e-200", "1e-200", ""); }},
     {"evaluate_wide_intermediate", [] { return EvaluateFormula(qtPower, 2, "1e200", "", "1e100"); }},
     {"evaluate_bad_row", [] { return EvaluateFormula(qtPower, 2, "1e400", "", "1"); }},
-    {"format_subnormal", [] { return TFormulaOutcome{foResult, FormatNumber(4.9406564584124654E-324)}; }},
-    {"format_largest", [] { return TFormulaOutcome{foResult, FormatNumber(DBL_MAX)}; }},
-    {"format_third", [] { return TFormulaOutcome{foResult, FormatNumber(1.0 / 3)}; }},
+    {"format_subnormal",
+     [] {
+         return TFormulaOutcome{foResult, FormatNumber(4.9406564584124654E-324)};
+     }},
+    {"format_largest",
+     [] {
+         return TFormulaOutcome{foResult, FormatNumber(DBL_MAX)};
+     }},
+    {"format_third",
+     [] {
+         return TFormulaOutcome{foResult, FormatNumber(1.0 / 3)};
+     }},
 };
 
 // Puts the policy back, traps included.

@@ -65,7 +65,8 @@ TEST(OutcomeDigest, Formulas) {
         const char separator = cases::RandomSeparator(random);
         SeparatorScope scope(separator);
         const cases::FormulaCase c = cases::AnyFormulaCase(random, separator);
-        digest.Add(cases::Outcome([&] { return calc::EvaluateFormula(c.quantity, c.option, c.rows[0], c.rows[1], c.rows[2]); }));
+        digest.Add(cases::Outcome(
+            [&] { return calc::EvaluateFormula(c.quantity, c.option, c.rows[0], c.rows[1], c.rows[2]); }));
     }
     EXPECT_EQ(digest.Value(), 0x3ac8474cfee602f8u) << std::hex << "0x" << digest.Value();
 }

@@ -39,22 +39,18 @@ TEST_P(ParseNumberAccepts, GivesTheNearestDouble) {
 INSTANTIATE_TEST_SUITE_P(
     Syntax, ParseNumberAccepts,
     testing::Values(
-        Accepted{"plain", "12", 12}, Accepted{"plus", "+12", 12},
-        Accepted{"surrounding_spaces", "  12  ", 12}, Accepted{"minus", "-12", -12},
-        Accepted{"leading_zeros", "007", 7}, Accepted{"no_integer_part", ".5", 0.5},
+        Accepted{"plain", "12", 12}, Accepted{"plus", "+12", 12}, Accepted{"surrounding_spaces", "  12  ", 12},
+        Accepted{"minus", "-12", -12}, Accepted{"leading_zeros", "007", 7}, Accepted{"no_integer_part", ".5", 0.5},
         Accepted{"no_fraction_digits", "5.", 5}, Accepted{"separator_alone", ".", 0},
-        Accepted{"minus_separator_is_negative_zero", "-.", -0.0},
-        Accepted{"minus_zero", "-0", -0.0}, Accepted{"lower_e", "1e3", 1000},
-        Accepted{"upper_e", "1E3", 1000}, Accepted{"exponent_plus", "1E+3", 1000},
-        Accepted{"exponent_leading_zeros", "1e0003", 1000},
+        Accepted{"minus_separator_is_negative_zero", "-.", -0.0}, Accepted{"minus_zero", "-0", -0.0},
+        Accepted{"lower_e", "1e3", 1000}, Accepted{"upper_e", "1E3", 1000},
+        Accepted{"exponent_plus", "1E+3", 1000}, Accepted{"exponent_leading_zeros", "1e0003", 1000},
         Accepted{"negative_exponent", "1e-3", 0.001}, Accepted{"e_without_digits", "1E", 1},
         Accepted{"e_plus_without_digits", "1e+", 1}, Accepted{"e_minus_without_digits", "1e-", 1},
         Accepted{"e_then_space", "1E ", 1}, Accepted{"separator_then_exponent", ".E3", 0},
-        Accepted{"zero_with_largest_exponent", "0E4999", 0},
-        Accepted{"below_double_range_is_zero", "1E-400", 0},
+        Accepted{"zero_with_largest_exponent", "0E4999", 0}, Accepted{"below_double_range_is_zero", "1E-400", 0},
         Accepted{"subnormal", "4.9406564584124654E-324", 4.9406564584124654E-324},
-        Accepted{"large_power", "1E308", 1E308},
-        Accepted{"largest_double", "1.7976931348623158E308", DBL_MAX},
+        Accepted{"large_power", "1E308", 1E308}, Accepted{"largest_double", "1.7976931348623158E308", DBL_MAX},
         Accepted{"many_fraction_digits", "0.30000000000000000000000000000000000001", 0.3},
         Accepted{"exponent_cancels_fraction", "123.456e3", 123456}),
     [](const auto& info) { return info.param.name; });
@@ -88,29 +84,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Rejected{"empty", ""}, Rejected{"letters", "abc"}, Rejected{"spaces_kept", " 1a "},
         Rejected{"percent_is_not_a_directive", "50%"}, Rejected{"format_directives", "%s%n%d"},
-        Rejected{"cyrillic_e", "1\xD0\x95" "3"}, Rejected{"exponent_only", "E3"},
-        Rejected{"plus_alone", "+"}, Rejected{"minus_alone", "-"}, Rejected{"two_signs", "--1"},
-        Rejected{"mixed_signs", "+-1"}, Rejected{"blank_after_sign", "- 1"},
+        Rejected{"cyrillic_e",
+                 "1\xD0\x95"
+                 "3"},
+        Rejected{"exponent_only", "E3"}, Rejected{"plus_alone", "+"}, Rejected{"minus_alone", "-"},
+        Rejected{"two_signs", "--1"}, Rejected{"mixed_signs", "+-1"}, Rejected{"blank_after_sign", "- 1"},
         Rejected{"thousands_blank", "1 000"}, Rejected{"comma_under_dot", "1,5"},
-        Rejected{"two_separators", "1.2.3"}, Rejected{"blank_after_e", "1E 3"},
-        Rejected{"blank_before_e", "1 E3"}, Rejected{"fractional_exponent", "1E3.5"},
-        Rejected{"two_exponents", "1e3e3"}, Rejected{"hexadecimal", "0x10"},
-        Rejected{"infinity_name", "INF"}, Rejected{"nan_name", "NAN"},
+        Rejected{"two_separators", "1.2.3"}, Rejected{"blank_after_e", "1E 3"}, Rejected{"blank_before_e", "1 E3"},
+        Rejected{"fractional_exponent", "1E3.5"}, Rejected{"two_exponents", "1e3e3"},
+        Rejected{"hexadecimal", "0x10"}, Rejected{"infinity_name", "INF"}, Rejected{"nan_name", "NAN"},
         Rejected{"trailing_tab", "12\t"}, Rejected{"leading_tab", "\t12"},
-        Rejected{"non_breaking_space", "\xC2\xA0" "12"},
-        Rejected{"nul_byte", std::string("1\0" "2", 3)},
+        Rejected{"non_breaking_space",
+                 "\xC2\xA0"
+                 "12"},
+        Rejected{"nul_byte", std::string("1\0"
+                                         "2",
+                                         3)},
         Rejected{"exponent_stops_at_500", "1E5000"}, Rejected{"negative_exponent_stops_at_500", "1E-5000"},
         Rejected{"beyond_extended", "1.19E4932"}, Rejected{"far_beyond_extended", "1E4933"},
-        Rejected{"largest_readable_exponent", "1E4999"},
-        Rejected{"nines_beyond_extended", std::string(4933, '9')},
+        Rejected{"largest_readable_exponent", "1E4999"}, Rejected{"nines_beyond_extended", std::string(4933, '9')},
         Rejected{"digits_overflow_even_when_scaled_to_nothing", std::string(5000, '9') + "E-499"},
         Rejected{"markup", "<b>1</b>"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ParseNumber, BetweenDoubleAndExtendedLimitsOverflows) {
     SeparatorScope dot('.');
-    for (const std::string& text : std::initializer_list<std::string>{"1.7976931348623159E308", "1E400", "1E4932", "1.18E4932",
-                                   "-1E400", "1" + std::string(4932, '0')}) {
+    for (const std::string& text :
+         std::initializer_list<std::string>{"1.7976931348623159E308", "1E400", "1E4932", "1.18E4932", "-1E400",
+                                            "1" + std::string(4932, '0')}) {
         try {
             ParseNumber(text);
             ADD_FAILURE() << "accepted " << text.substr(0, 30);
@@ -177,8 +178,8 @@ TEST(ParseNumber, ArbitraryBytesNeverEscapeTheTwoErrors) {
         std::string text;
         const int length = static_cast<int>(random() % 24);
         for (int i = 0; i < length; ++i) {
-            text += random() % 4 == 0 ? static_cast<char>(random() % 256)
-                                      : meaningful[random() % meaningful.size()];
+            text +=
+                random() % 4 == 0 ? static_cast<char>(random() % 256) : meaningful[random() % meaningful.size()];
         }
         try {
             EXPECT_TRUE(std::isfinite(ParseNumber(text)));

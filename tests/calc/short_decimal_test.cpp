@@ -48,8 +48,8 @@ TEST(ShortDecimal, IsTheDoubleOfTheExtendedArithmetic) {
         // trailing zeros that make the value exact.
         std::uint64_t digits = random.Bits() >> random.Below(64);
         if (random.OneIn(8)) digits = digits / 1000 * 1000;
-        const int decades = static_cast<int>(random.Between(-calc::detail::kShortDecimalDecades,
-                                                            calc::detail::kShortDecimalDecades));
+        const int decades = static_cast<int>(
+            random.Between(-calc::detail::kShortDecimalDecades, calc::detail::kShortDecimalDecades));
         const bool negative = random.OneIn(2);
         const std::optional<double> shortValue = calc::detail::ShortDecimalToDouble(digits, decades, negative);
         ASSERT_TRUE(shortValue.has_value());

@@ -42,9 +42,7 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QVERIFY(ShowFreshMainWindow(form_));
-    }
+    void init() { QVERIFY(ShowFreshMainWindow(form_)); }
     void cleanup() {
         delete form_;
         form_ = nullptr;
@@ -57,14 +55,13 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         const QString input = "Введите данные";
         const QString result = "Результат";
-        const auto row = [](const char* field, const char* name, const QString& box,
-                            QStringList labels) {
+        const auto row = [](const char* field, const char* name, const QString& box, QStringList labels) {
             QTest::newRow(field) << field << name << box << labels;
         };
         row("Edit1", "Напряжение U, вольт", input, {"Label1", "Label3"});  // "В." loses its dot
         row("Edit2", "Сопротивление R, ом", input, {"Label2", "Label4"});
         row("Edit3", "Мощность P, ватт", input, {"Label5", "Label6"});
-        row("Edit4", "Сила тока I, ампер", result, {"Label7", "Label8"});   // Latin A
+        row("Edit4", "Сила тока I, ампер", result, {"Label7", "Label8"});  // Latin A
         row("Edit5", "Сила тока I, ампер", input, {"Label11", "Label13"});  // Cyrillic А
         row("Edit6", "Сопротивление R, ом", input, {"Label12", "Label14"});
         row("Edit7", "Мощность P, ватт", input, {"Label15", "Label16"});
@@ -104,18 +101,30 @@ private slots:
     void optionsReadAsTheirFormulas_data() {
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("name");
-        QTest::newRow("RadioButton1") << "RadioButton1" << "I = U/R";
-        QTest::newRow("RadioButton2") << "RadioButton2" << "I = P/U";
-        QTest::newRow("RadioButton3") << "RadioButton3" << "I = Корень (P/R)";
-        QTest::newRow("RadioButton4 (double blank)") << "RadioButton4" << "U = IR";
-        QTest::newRow("RadioButton5") << "RadioButton5" << "U = P/I";
-        QTest::newRow("RadioButton6") << "RadioButton6" << "U = корень (PR)";
-        QTest::newRow("RadioButton7 with Label25") << "RadioButton7" << "R = P/I²";
-        QTest::newRow("RadioButton8") << "RadioButton8" << "R = U/I";
-        QTest::newRow("RadioButton9 plain 2") << "RadioButton9" << "R = U²/P";
-        QTest::newRow("RadioButton10") << "RadioButton10" << "P = IU";
-        QTest::newRow("RadioButton11 plain 2") << "RadioButton11" << "P = U²/R";
-        QTest::newRow("RadioButton12 with Label32") << "RadioButton12" << "P = RI²";
+        QTest::newRow("RadioButton1") << "RadioButton1"
+                                      << "I = U/R";
+        QTest::newRow("RadioButton2") << "RadioButton2"
+                                      << "I = P/U";
+        QTest::newRow("RadioButton3") << "RadioButton3"
+                                      << "I = Корень (P/R)";
+        QTest::newRow("RadioButton4 (double blank)") << "RadioButton4"
+                                                     << "U = IR";
+        QTest::newRow("RadioButton5") << "RadioButton5"
+                                      << "U = P/I";
+        QTest::newRow("RadioButton6") << "RadioButton6"
+                                      << "U = корень (PR)";
+        QTest::newRow("RadioButton7 with Label25") << "RadioButton7"
+                                                   << "R = P/I²";
+        QTest::newRow("RadioButton8") << "RadioButton8"
+                                      << "R = U/I";
+        QTest::newRow("RadioButton9 plain 2") << "RadioButton9"
+                                              << "R = U²/P";
+        QTest::newRow("RadioButton10") << "RadioButton10"
+                                       << "P = IU";
+        QTest::newRow("RadioButton11 plain 2") << "RadioButton11"
+                                               << "P = U²/R";
+        QTest::newRow("RadioButton12 with Label32") << "RadioButton12"
+                                                    << "P = RI²";
     }
     void optionsReadAsTheirFormulas() {
         QFETCH(QString, option);
@@ -140,11 +149,10 @@ private slots:
         });
         poll.start();
         QTimer::singleShot(3000, &poll, &QTimer::stop);
-        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {},
-                          field->mapTo(form_, field->rect().center()));
+        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, field->mapTo(form_, field->rect().center()));
         QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() || !poll.isActive(), 3000);
-        QCOMPARE(texts, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать",
-                                     "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+        QCOMPARE(texts, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
+                                     "В&ставить", "Удалить", "Выделить всё"}));
     }
 
     // The arrows that scroll a tab strip too narrow for its tabs.

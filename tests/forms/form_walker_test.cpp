@@ -185,7 +185,8 @@ private slots:
             QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
         }
 
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->property(designed::kSuperscriptOf).isValid()) {
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && label->property(designed::kSuperscriptOf).isValid()) {
             auto* base = parent->findChild<QAbstractButton*>(label->property(designed::kSuperscriptOf).toString());
             QVERIFY(base);
             // Ink to ink: the superscript's first column a little after the
@@ -210,11 +211,15 @@ private slots:
             const int line = TopLineRow(box, caption);
             QVERIFY2(line >= 0, "no top line found");
             // The line runs through the caption, and the controls stand below it.
-            QVERIFY2(line >= caption.top() + 2 && line <= caption.bottom() - 2,
-                     qPrintable(QString("line at %1, caption %2..%3").arg(line).arg(caption.top()).arg(caption.bottom())));
+            QVERIFY2(
+                line >= caption.top() + 2 && line <= caption.bottom() - 2,
+                qPrintable(
+                    QString("line at %1, caption %2..%3").arg(line).arg(caption.top()).arg(caption.bottom())));
             for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                QVERIFY2(child->y() > line + 1,
-                         qPrintable(QString("%1 at %2 touches the line at %3").arg(child->objectName()).arg(child->y()).arg(line)));
+                QVERIFY2(child->y() > line + 1, qPrintable(QString("%1 at %2 touches the line at %3")
+                                                               .arg(child->objectName())
+                                                               .arg(child->y())
+                                                               .arg(line)));
             }
         }
 
@@ -274,9 +279,10 @@ private slots:
         QPalette palette = before;
         palette.setColor(QPalette::Window, window);
         QApplication::setPalette(palette);
-        const QList<std::pair<QLabel*, QColor>> labels{
-            {AboutWindow()->findChild<QLabel*>("Label1"), QColor(128, 0, 0)},
-            {HelpWindow()->findChild<QLabel*>("Label4"), QColor(0, 0, 128)}};
+        const QList<std::pair<QLabel*, QColor>> labels{{AboutWindow()->findChild<QLabel*>("Label1"),
+                                                        QColor(128, 0, 0)},
+                                                       {HelpWindow()->findChild<QLabel*>("Label4"),
+                                                        QColor(0, 0, 128)}};
         for (const auto& [label, designed] : labels) {
             // As painted: 8 bits a channel.
             const QColor shown = QColor::fromRgba(label->palette().color(QPalette::WindowText).rgba());
@@ -287,7 +293,8 @@ private slots:
         }
         QApplication::setPalette(before);
         const QColor restored = labels[0].first->parentWidget()->palette().color(QPalette::Window);
-        QCOMPARE(labels[0].first->palette().color(QPalette::WindowText), ReadableColour(QColor(128, 0, 0), restored));
+        QCOMPARE(labels[0].first->palette().color(QPalette::WindowText),
+                 ReadableColour(QColor(128, 0, 0), restored));
     }
 };
 

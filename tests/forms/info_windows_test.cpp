@@ -50,12 +50,16 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("About") << "N3" << "О программе" << QPoint(195, 485)
-                               << QStringList{"О программе", QString("Версия программы: ") + kProgramVersion, "Выпущена: 30.03.2009",
+        QTest::newRow("About") << "N3"
+                               << "О программе" << QPoint(195, 485)
+                               << QStringList{"О программе", QString("Версия программы: ") + kProgramVersion,
+                                              "Выпущена: 30.03.2009",
                                               "Разработчик: " + QString::fromUtf8(kDeveloperName)};
-        QTest::newRow("Help") << "N4" << "Справка" << QPoint(205, 497)
-                              << QStringList{QString("Вентар  v.") + kProgramVersion, "ICQ: " + QString::fromUtf8(kIcqNumber),
-                                              "e-mail:", QString::fromUtf8(kContactEmail)};
+        QTest::newRow("Help") << "N4"
+                              << "Справка" << QPoint(205, 497)
+                              << QStringList{QString("Вентар  v.") + kProgramVersion,
+                                             "ICQ: " + QString::fromUtf8(kIcqNumber),
+                                             "e-mail:", QString::fromUtf8(kContactEmail)};
     }
     void windowsAsDesigned() {
         QFETCH(QString, item);
@@ -74,7 +78,8 @@ private slots:
             QVERIFY(window->minimumSize() != window->maximumSize());
             shownAt = window->pos();
             for (int i = 1; i <= 4; ++i) {
-                if (auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i))) shownTexts << label->text();
+                if (auto* label = window->findChild<QLabel*>(QString("Label%1").arg(i)))
+                    shownTexts << label->text();
             }
             // The window system may hand over the activation after the window shows.
             QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
@@ -105,7 +110,8 @@ private slots:
         QFETCH(bool, minimize);
         const Qt::WindowFlags flags = InformationWindowFlags(platform);
         QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), minimize);
-        QVERIFY(flags.testFlags(Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+        QVERIFY(
+            flags.testFlags(Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
     }
 
     // The compositor's close request to the main window, as Qt passes it
@@ -156,10 +162,10 @@ private slots:
         ModalWatcher watcher([&](QWidget* window) {
             auto* close = window->findChild<QPushButton*>("Button1");
             switch (way) {
-                case 0: QTest::mouseClick(close, Qt::LeftButton); break;
-                case 1: QTest::keyClick(close, Qt::Key_Return); break;
-                case 2: QTest::keyClick(close, Qt::Key_Space); break;
-                case 3: window->close(); break;
+            case 0: QTest::mouseClick(close, Qt::LeftButton); break;
+            case 1: QTest::keyClick(close, Qt::Key_Return); break;
+            case 2: QTest::keyClick(close, Qt::Key_Space); break;
+            case 3: window->close(); break;
             }
         });
         result = form->ShowModal();
@@ -198,7 +204,8 @@ private slots:
             QTest::mouseClick(main, Qt::LeftButton, {}, QPoint(20, 9));  // the menu bar
             QTest::qWait(20);
             typedWhileOpen = field->text();
-            noOtherWindow = QApplication::activeModalWidget() == window && !MainWindow()->findChild<QMenu*>("N1")->isVisible();
+            noOtherWindow =
+                QApplication::activeModalWidget() == window && !MainWindow()->findChild<QMenu*>("N1")->isVisible();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
         });
         QCOMPARE(typedWhileOpen, QString("42"));
@@ -268,18 +275,18 @@ private slots:
             const QPoint inside = link->mapTo(window, link->rect().center());
             const QPoint outside = link->mapTo(window, QPoint(link->width() + 20, link->height() / 2));
             switch (gesture) {
-                case 0: QTest::mouseClick(handle, Qt::LeftButton, {}, inside); break;
-                case 1:
-                    QTest::mouseClick(handle, Qt::LeftButton, {}, inside);
-                    QTest::mouseClick(handle, Qt::LeftButton, {}, inside, QApplication::doubleClickInterval() + 50);
-                    break;
-                case 2: QTest::mouseDClick(handle, Qt::LeftButton, {}, inside); break;
-                case 3:
-                    QTest::mousePress(handle, Qt::LeftButton, {}, inside);
-                    QTest::mouseMove(handle, outside);
-                    QTest::mouseRelease(handle, Qt::LeftButton, {}, outside);
-                    break;
-                case 4: QTest::mouseClick(handle, Qt::RightButton, {}, inside); break;
+            case 0: QTest::mouseClick(handle, Qt::LeftButton, {}, inside); break;
+            case 1:
+                QTest::mouseClick(handle, Qt::LeftButton, {}, inside);
+                QTest::mouseClick(handle, Qt::LeftButton, {}, inside, QApplication::doubleClickInterval() + 50);
+                break;
+            case 2: QTest::mouseDClick(handle, Qt::LeftButton, {}, inside); break;
+            case 3:
+                QTest::mousePress(handle, Qt::LeftButton, {}, inside);
+                QTest::mouseMove(handle, outside);
+                QTest::mouseRelease(handle, Qt::LeftButton, {}, outside);
+                break;
+            case 4: QTest::mouseClick(handle, Qt::RightButton, {}, inside); break;
             }
             stillOpen = window->isVisible();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();

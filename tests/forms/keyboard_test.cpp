@@ -139,9 +139,7 @@ private slots:
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
 
     // A fresh window each time: nothing chosen, nothing typed.
-    void init() {
-        QVERIFY(ShowFreshMainWindow(form_));
-    }
+    void init() { QVERIFY(ShowFreshMainWindow(form_)); }
     void cleanup() {
         delete form_;
         form_ = nullptr;
@@ -209,14 +207,21 @@ private slots:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("focus alone") << QList<int>{} << "" << "RadioButton1";
-        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "RadioButton1" << "RadioButton1";
-        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "RadioButton2" << "RadioButton2";
-        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << "RadioButton2" << "RadioButton2";
-        QTest::newRow("Up wraps") << QList<int>{Qt::Key_Up} << "RadioButton3" << "RadioButton3";
-        QTest::newRow("Left wraps") << QList<int>{Qt::Key_Left} << "RadioButton3" << "RadioButton3";
+        QTest::newRow("focus alone") << QList<int>{} << ""
+                                     << "RadioButton1";
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "RadioButton1"
+                               << "RadioButton1";
+        QTest::newRow("Down") << QList<int>{Qt::Key_Down} << "RadioButton2"
+                              << "RadioButton2";
+        QTest::newRow("Right") << QList<int>{Qt::Key_Right} << "RadioButton2"
+                               << "RadioButton2";
+        QTest::newRow("Up wraps") << QList<int>{Qt::Key_Up} << "RadioButton3"
+                                  << "RadioButton3";
+        QTest::newRow("Left wraps") << QList<int>{Qt::Key_Left} << "RadioButton3"
+                                    << "RadioButton3";
         QTest::newRow("Down three times wraps")
-            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "RadioButton1" << "RadioButton1";
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "RadioButton1"
+            << "RadioButton1";
         QTest::newRow("Space, then Space again") << QList<int>{Qt::Key_Space, Qt::Key_Space} << "RadioButton1"
                                                  << "RadioButton1";
     }
@@ -379,8 +384,9 @@ private slots:
             pixels = FocusFramePixels(stop);
             least = stop->width() + stop->height();
         }
-        QVERIFY2(pixels >= least, qPrintable(QString("%1: %2 plainly marked pixels, %3 wanted")
-                                                 .arg(FocusName()).arg(pixels).arg(least)));
+        QVERIFY2(pixels >= least,
+                 qPrintable(
+                     QString("%1: %2 plainly marked pixels, %3 wanted").arg(FocusName()).arg(pixels).arg(least)));
     }
 
     // About opened by keys (F10, then Enter on its item) shows where its
@@ -426,7 +432,8 @@ private slots:
         const QStyle::State shown = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         QCOMPARE(state & shown, byKeys ? shown : QStyle::State_HasFocus);
         if (byKeys) {
-            QVERIFY2(marked >= least, qPrintable(QString("%1 plainly marked pixels, %2 wanted").arg(marked).arg(least)));
+            QVERIFY2(marked >= least,
+                     qPrintable(QString("%1 plainly marked pixels, %2 wanted").arg(marked).arg(least)));
         } else {
             QCOMPARE(marked, 0);
         }

@@ -74,11 +74,15 @@ class TabsTest : public QObject {
     // opened, or an empty string when none opened.
     QString Press(QPushButton* button) {
         QString shown;
-        ModalWatcher watcher([&](QWidget* dialog) {
-            if (auto* box = qobject_cast<TErrorBox*>(dialog)) shown = box->Text();
-            else if (auto* label = dialog->findChild<QLabel*>("Message")) shown = label->text();
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        }, 1000);
+        ModalWatcher watcher(
+            [&](QWidget* dialog) {
+                if (auto* box = qobject_cast<TErrorBox*>(dialog))
+                    shown = box->Text();
+                else if (auto* label = dialog->findChild<QLabel*>("Message"))
+                    shown = label->text();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            },
+            1000);
         QTest::mouseClick(button, Qt::LeftButton);
         return shown;
     }
@@ -140,7 +144,7 @@ private slots:
         row("Button4", "TabSheet4", "Расчитать");
         row("Label3", "GroupBox2", "В.");
         row("Label13", "GroupBox6", "А");  // Cyrillic А
-        row("Label8", "GroupBox3", "A");   // Latin A
+        row("Label8", "GroupBox3", "A");  // Latin A
         row("Label20", "GroupBox7", "A");
         row("Label29", "GroupBox10", "A");
         row("Label25", "GroupBox8", "2");
@@ -154,9 +158,12 @@ private slots:
         QWidget* widget = Find<QWidget>(name);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QString shown;
-        if (auto* label = qobject_cast<QLabel*>(widget)) shown = label->text();
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget)) shown = button->text();
-        else if (auto* box = qobject_cast<QGroupBox*>(widget)) shown = box->title();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            shown = box->title();
         QCOMPARE(shown, text);
     }
 
@@ -325,18 +332,22 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<int>("select");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("1, no option") << 0 << 0 << QStringList{"RadioButton1", "Edit1", "Edit2", "Edit3", "Edit4", "Button1", "tabs"};
-        QTest::newRow("1, option 3") << 0 << 3
-                                     << QStringList{"RadioButton3", "Edit1", "Edit2", "Edit3", "Edit4", "Button1", "tabs"};
-        QTest::newRow("2, no option") << 1 << 0 << QStringList{"RadioButton4", "Edit8", "Edit5", "Edit6", "Edit7", "Button2", "tabs"};
-        QTest::newRow("2, option 5") << 1 << 5
-                                     << QStringList{"RadioButton5", "Edit8", "Edit5", "Edit6", "Edit7", "Button2", "tabs"};
-        QTest::newRow("3, no option") << 2 << 0 << QStringList{"Edit9", "Edit10", "Edit11", "RadioButton7", "Edit12", "Button3", "tabs"};
-        QTest::newRow("3, option 8") << 2 << 8
-                                     << QStringList{"Edit9", "Edit10", "Edit11", "RadioButton8", "Edit12", "Button3", "tabs"};
-        QTest::newRow("4, no option") << 3 << 0 << QStringList{"Edit13", "Edit14", "Edit15", "RadioButton10", "Edit16", "Button4", "tabs"};
-        QTest::newRow("4, option 10") << 3 << 10
-                                      << QStringList{"Edit13", "Edit14", "Edit15", "RadioButton10", "Edit16", "Button4", "tabs"};
+        QTest::newRow("1, no option") << 0 << 0 << QStringList{"RadioButton1", "Edit1",   "Edit2", "Edit3",
+                                                               "Edit4",        "Button1", "tabs"};
+        QTest::newRow("1, option 3") << 0 << 3 << QStringList{"RadioButton3", "Edit1",   "Edit2", "Edit3",
+                                                              "Edit4",        "Button1", "tabs"};
+        QTest::newRow("2, no option") << 1 << 0 << QStringList{"RadioButton4", "Edit8",   "Edit5", "Edit6",
+                                                               "Edit7",        "Button2", "tabs"};
+        QTest::newRow("2, option 5") << 1 << 5 << QStringList{"RadioButton5", "Edit8",   "Edit5", "Edit6",
+                                                              "Edit7",        "Button2", "tabs"};
+        QTest::newRow("3, no option") << 2 << 0 << QStringList{"Edit9",  "Edit10",  "Edit11", "RadioButton7",
+                                                               "Edit12", "Button3", "tabs"};
+        QTest::newRow("3, option 8") << 2 << 8 << QStringList{"Edit9",  "Edit10",  "Edit11", "RadioButton8",
+                                                              "Edit12", "Button3", "tabs"};
+        QTest::newRow("4, no option") << 3 << 0 << QStringList{"Edit13", "Edit14",  "Edit15", "RadioButton10",
+                                                               "Edit16", "Button4", "tabs"};
+        QTest::newRow("4, option 10") << 3 << 10 << QStringList{"Edit13", "Edit14",  "Edit15", "RadioButton10",
+                                                                "Edit16", "Button4", "tabs"};
     }
     void keyboardOrderOfEachPage() {
         QFETCH(int, page);
@@ -438,7 +449,8 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::newRow("1/3") << 0 << 1 << QStringList{"1", "3"} << 4 << "0.333333333333333";
         QTest::newRow("230/47") << 0 << 1 << QStringList{"230", "47"} << 4 << "4.8936170212766";
-        QTest::newRow("U = IR, negative") << 1 << 4 << QStringList{"-1", "0.333333333333333"} << 8 << "-0.333333333333333";
+        QTest::newRow("U = IR, negative")
+            << 1 << 4 << QStringList{"-1", "0.333333333333333"} << 8 << "-0.333333333333333";
         QTest::newRow("-1/7E-9") << 0 << 1 << QStringList{"-1", "7E-9"} << 4 << "-142857142.857143";
     }
     void longResultShowsItsStart() {
@@ -455,12 +467,14 @@ private slots:
         Type(Edit(result), "typed by the user");
         QCOMPARE(Press(Button(page + 1)), QString());
         QVERIFY2(Edit(result)->text().startsWith(start), qPrintable(Edit(result)->text()));
-        QVERIFY2(Edit(result)->fontMetrics().horizontalAdvance(Edit(result)->text()) > Edit(result)->width(), qPrintable(Edit(result)->text()));
+        QVERIFY2(Edit(result)->fontMetrics().horizontalAdvance(Edit(result)->text()) > Edit(result)->width(),
+                 qPrintable(Edit(result)->text()));
         QCOMPARE(Edit(result)->cursorPosition(), 0);
         // The first character is drawn at the left edge of the text area.
         QStyleOptionFrame option;
         option.initFrom(Edit(result));
-        const QRect area = Edit(result)->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit(result));
+        const QRect area =
+            Edit(result)->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit(result));
         const QRect caret = Edit(result)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         QVERIFY2(caret.center().x() <= area.left() + 4, qPrintable(QString::number(caret.center().x())));
     }

@@ -53,9 +53,7 @@ class WholeResultTest : public QObject {
     }
 
 private slots:
-    void init() {
-        QVERIFY(ShowFreshMainWindow(form_));
-    }
+    void init() { QVERIFY(ShowFreshMainWindow(form_)); }
     void cleanup() {
         delete form_;
         form_ = nullptr;
@@ -72,19 +70,24 @@ private slots:
         QTest::addColumn<bool>("told");
         QTest::newRow("I = U/R, fifteen digits in a field for ten")
             << 0 << "RadioButton1" << QStringList{"Edit1", "Edit2"} << QStringList{"230", "47"} << "Button1"
-            << "Edit4" << "4.8936170212766" << true;
-        QTest::newRow("U = IR, negative")
-            << 1 << "RadioButton4" << QStringList{"Edit5", "Edit6"} << QStringList{"-1", "0.333333333333333"}
-            << "Button2" << "Edit8" << "-0.333333333333333" << true;
+            << "Edit4"
+            << "4.8936170212766" << true;
+        QTest::newRow("U = IR, negative") << 1 << "RadioButton4" << QStringList{"Edit5", "Edit6"}
+                                          << QStringList{"-1", "0.333333333333333"} << "Button2"
+                                          << "Edit8"
+                                          << "-0.333333333333333" << true;
         QTest::newRow("R = U/I, short: shown whole, nothing more told")
             << 2 << "RadioButton8" << QStringList{"Edit9", "Edit10"} << QStringList{"6", "2"} << "Button3"
-            << "Edit12" << "3" << false;
+            << "Edit12"
+            << "3" << false;
         QTest::newRow("P = RI², with an exponent")
             << 3 << "RadioButton12" << QStringList{"Edit15", "Edit14"} << QStringList{"3", "1E150"} << "Button4"
-            << "Edit16" << "3E300" << false;
-        QTest::newRow("P = RI², a long exponent")
-            << 3 << "RadioButton12" << QStringList{"Edit15", "Edit14"} << QStringList{"0.333333333333333", "1E100"}
-            << "Button4" << "Edit16" << "3.33333333333333E199" << true;
+            << "Edit16"
+            << "3E300" << false;
+        QTest::newRow("P = RI², a long exponent") << 3 << "RadioButton12" << QStringList{"Edit15", "Edit14"}
+                                                  << QStringList{"0.333333333333333", "1E100"} << "Button4"
+                                                  << "Edit16"
+                                                  << "3.33333333333333E199" << true;
     }
     void wholeValueBesideTheField() {
         QFETCH(int, page);
@@ -118,11 +121,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("told");
-        QTest::newRow("digits added") << 0 << "999" << "1.71428571428571999" << true;
-        QTest::newRow("cut short enough to show whole") << 12 << "" << "1.71" << false;
-        QTest::newRow("cut short, then long again") << 12 << "0000000000000005" << "1.710000000000000005" << true;
-        QTest::newRow("markup typed, read as text")
-            << 16 << "<b>1</b>&amp;<br>2  3" << "<b>1</b>&amp;<br>2  3" << true;
+        QTest::newRow("digits added") << 0 << "999"
+                                      << "1.71428571428571999" << true;
+        QTest::newRow("cut short enough to show whole") << 12 << ""
+                                                        << "1.71" << false;
+        QTest::newRow("cut short, then long again") << 12 << "0000000000000005"
+                                                    << "1.710000000000000005" << true;
+        QTest::newRow("markup typed, read as text") << 16 << "<b>1</b>&amp;<br>2  3"
+                                                    << "<b>1</b>&amp;<br>2  3" << true;
     }
     void toldAsTypedOver() {
         QFETCH(int, erased);
@@ -173,8 +179,12 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("Label25") << "Label25" << "RadioButton7" << "R = P/I²";
-        QTest::newRow("Label32") << "Label32" << "RadioButton12" << "P = RI²";
+        QTest::newRow("Label25") << "Label25"
+                                 << "RadioButton7"
+                                 << "R = P/I²";
+        QTest::newRow("Label32") << "Label32"
+                                 << "RadioButton12"
+                                 << "P = RI²";
     }
     void superscriptsUnspoken() {
         QFETCH(QString, label);

@@ -121,16 +121,16 @@ inline void TypeText(QWidget* widget, const QString& text) {
 
 // main() of a window test: the application object as the program makes it,
 // with the windows created, and the decimal separator pinned to ".".
-#define VENTAR_UI_TEST_MAIN(TestClass)                              \
-    int main(int argc, char** argv) {                               \
-        calc::ResetArithmetic();                                    \
-        calc::SetDecimalSeparator('.');                             \
-        TApplication application(argc, argv);                       \
-        application.setQuitOnLastWindowClosed(false);               \
-        PrepareApplication(application);                            \
-        CreateProgramWindows();                                              \
-        TestClass test;                                             \
-        const int result = QTest::qExec(&test, argc, argv);         \
-        DestroyProgramWindows();                                             \
-        return result;                                              \
+#define VENTAR_UI_TEST_MAIN(TestClass)                      \
+    int main(int argc, char** argv) {                       \
+        calc::ResetArithmetic();                            \
+        calc::SetDecimalSeparator('.');                     \
+        TApplication application(argc, argv);               \
+        application.setQuitOnLastWindowClosed(false);       \
+        PrepareApplication(application);                    \
+        CreateProgramWindows();                             \
+        TestClass test;                                     \
+        const int result = QTest::qExec(&test, argc, argv); \
+        DestroyProgramWindows();                            \
+        return result;                                      \
     }

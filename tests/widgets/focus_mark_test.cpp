@@ -134,7 +134,8 @@ private slots:
         QTest::addColumn<QColor>("designed");
         QTest::addColumn<QList<QColor>>("backgrounds");
         QTest::addColumn<bool>("asDesigned");
-        QTest::newRow("Fusion's blue on its light window") << QColor("#308cc6") << QList<QColor>{"#efefef"} << true;
+        QTest::newRow("Fusion's blue on its light window")
+            << QColor("#308cc6") << QList<QColor>{"#efefef"} << true;
         QTest::newRow("dark tab page, lighter than the window")
             << QColor("#12608a") << QList<QColor>{"#222020", "#525254"} << false;
         QTest::newRow("dark field: page, border and base")
@@ -142,10 +143,10 @@ private slots:
         QTest::newRow("light field with a mid-grey border")
             << QColor("#0986d3") << QList<QColor>{"#e7e7e7", "#a0a0a0", "#ffffff"} << false;
         QTest::newRow("Adwaita-Dark's page") << QColor("#15539e") << QList<QColor>{"#2d2d2d"} << false;
-        QTest::newRow("black and white at once") << QColor("#3584e4") << QList<QColor>{"#000000", "#ffffff"}
-                                                 << true;
-        QTest::newRow("navy on black and white") << QColor("#000080") << QList<QColor>{"#000000", "#ffffff"}
-                                                 << false;
+        QTest::newRow("black and white at once")
+            << QColor("#3584e4") << QList<QColor>{"#000000", "#ffffff"} << true;
+        QTest::newRow("navy on black and white")
+            << QColor("#000080") << QList<QColor>{"#000000", "#ffffff"} << false;
         QTest::newRow("Wine's highlight on a button face, 3:1 only before rounding")
             << QColor("#3096fa") << QList<QColor>{"#f5f5f5"} << false;
         QTest::newRow("on itself") << QColor("#3584e4") << QList<QColor>{"#3584e4"} << false;
@@ -157,8 +158,7 @@ private slots:
         // As painted: 8 bits a channel.
         const QColor mark = QColor::fromRgba(ContrastingMarkColour(designed, backgrounds).rgba());
         for (const QColor& background : backgrounds) {
-            QVERIFY2(ContrastRatio(mark, background) >= 3,
-                     qPrintable(mark.name() + " on " + background.name()));
+            QVERIFY2(ContrastRatio(mark, background) >= 3, qPrintable(mark.name() + " on " + background.name()));
         }
         QCOMPARE(mark == designed, asDesigned);
         // The same hue, where the tone has one.
@@ -193,8 +193,8 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, thickness);
         // The widget's painter: its place in the window, then the scale.
-        const QTransform toDevice = QTransform::fromTranslate(position.x(), position.y()) *
-                                    QTransform::fromScale(ratio, ratio);
+        const QTransform toDevice =
+            QTransform::fromTranslate(position.x(), position.y()) * QTransform::fromScale(ratio, ratio);
         const QRectF outer{QPointF(0, 0), QSizeF(size)};
         const QRectF device = toDevice.mapRect(outer);
         const QRect inside(QPoint(int(std::ceil(device.left())), int(std::ceil(device.top()))),
@@ -209,8 +209,10 @@ private slots:
             QVERIFY(std::abs(pixels.right() - std::round(pixels.right())) < 1e-6);
             QVERIFY(std::abs(pixels.bottom() - std::round(pixels.bottom())) < 1e-6);
             const QRect whole = pixels.toRect();
-            QVERIFY2(inside.contains(whole), qPrintable(QString("%1,%2 %3x%4").arg(whole.x()).arg(whole.y())
-                                                             .arg(whole.width()).arg(whole.height())));
+            QVERIFY2(
+                inside.contains(whole),
+                qPrintable(
+                    QString("%1,%2 %3x%4").arg(whole.x()).arg(whole.y()).arg(whole.width()).arg(whole.height())));
             for (int y = whole.top(); y <= whole.bottom(); ++y) {
                 for (int x = whole.left(); x <= whole.right(); ++x) {
                     QCOMPARE(covered.pixelIndex(x - inside.left(), y - inside.top()), 0);  // no overlap
@@ -340,7 +342,8 @@ private slots:
         const int least = int((control == "field" ? 2 : 1) * (extent.width() + extent.height()) * ratio);
         const QRect bounds = Bounds(mark);
         const int pixels = Count(mark, mark.rect());
-        QVERIFY2(pixels >= least, qPrintable(QString("%1 plainly marked pixels, %2 wanted").arg(pixels).arg(least)));
+        QVERIFY2(pixels >= least,
+                 qPrintable(QString("%1 plainly marked pixels, %2 wanted").arg(pixels).arg(least)));
         // Each outermost row and column of the mark is filled but for its
         // corners, which a rounded style's border may keep.
         const int corner = int(std::ceil(3 * ratio));
@@ -354,8 +357,14 @@ private slots:
             const int filled = Count(mark, side);
             QVERIFY2(filled == side.width() * side.height(),
                      qPrintable(QString("side at %1,%2 %3x%4 of the mark at %5,%6 %7x%8: %9 pixels marked")
-                                    .arg(side.x()).arg(side.y()).arg(side.width()).arg(side.height())
-                                    .arg(bounds.x()).arg(bounds.y()).arg(bounds.width()).arg(bounds.height())
+                                    .arg(side.x())
+                                    .arg(side.y())
+                                    .arg(side.width())
+                                    .arg(side.height())
+                                    .arg(bounds.x())
+                                    .arg(bounds.y())
+                                    .arg(bounds.width())
+                                    .arg(bounds.height())
                                     .arg(filled)));
         }
         // The mark stays off an option's indicator.
@@ -363,8 +372,8 @@ private slots:
             QStyleOptionButton option;
             option.initFrom(form.option);
             option.text = form.option->text();
-            const QRect indicator = form.option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option,
-                                                                          form.option);
+            const QRect indicator =
+                form.option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, form.option);
             QVERIFY(bounds.left() > (indicator.right() + 1) * ratio - 1);
         }
     }

@@ -43,14 +43,14 @@ private slots:
         QTest::addColumn<QString>("copied");
         QTest::addColumn<bool>("onButton");
         const QString tail = "' is not a valid floating point value";
-        QTest::newRow("notice, plain, keys on the OK button")
-            << false << "Выберите формулу для расчета!" << "Выберите формулу для расчета!" << true;
-        QTest::newRow("notice, two lines, keys on the window")
-            << false << "Первая строка\nвторая строка" << "Первая строка\nвторая строка" << false;
-        QTest::newRow("notice, '&' kept in the message, keys on the OK button")
-            << false << "R && U & I" << "R && U & I" << true;
-        QTest::newRow("error box, plain, keys on the window")
-            << true << "Floating point division by zero" << "Floating point division by zero." << false;
+        QTest::newRow("notice, plain, keys on the OK button") << false << "Выберите формулу для расчета!"
+                                                              << "Выберите формулу для расчета!" << true;
+        QTest::newRow("notice, two lines, keys on the window") << false << "Первая строка\nвторая строка"
+                                                               << "Первая строка\nвторая строка" << false;
+        QTest::newRow("notice, '&' kept in the message, keys on the OK button") << false << "R && U & I"
+                                                                                << "R && U & I" << true;
+        QTest::newRow("error box, plain, keys on the window") << true << "Floating point division by zero"
+                                                              << "Floating point division by zero." << false;
         QTest::newRow("error box, two lines and '&', keys on the OK button")
             << true << "'1\r\n2 & 3" + tail << "'1\r\n2 & 3" + tail + "." << true;
         const QString huge(5000, '8');

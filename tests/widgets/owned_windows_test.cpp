@@ -22,10 +22,10 @@ constexpr TWindowId kModal = 9;
 
 QString Name(TWindowId id) {
     switch (id) {
-        case kMain: return "main";
-        case kOther: return "other";
-        case kModal: return "modal";
-        default: return QString::number(id);
+    case kMain: return "main";
+    case kOther: return "other";
+    case kModal: return "modal";
+    default: return QString::number(id);
     }
 }
 
@@ -66,16 +66,16 @@ private slots:
             << TWindows{Shown(kOther), ModalMinimized(), Shown(kMain)} << "other, main";
         QTest::newRow("not a hidden window")
             << TWindows{TTopLevel{kOther, Qt::Window, false, false}, Shown(kMain), ModalMinimized()} << "main";
-        QTest::newRow("not one minimized already") << TWindows{Minimized(kOther), Shown(kMain), ModalMinimized()}
-                                                   << "main";
+        QTest::newRow("not one minimized already")
+            << TWindows{Minimized(kOther), Shown(kMain), ModalMinimized()} << "main";
         QTest::newRow("not a popup") << TWindows{TTopLevel{kOther, Qt::Popup, true, false}, Shown(kMain),
                                                  ModalMinimized()}
                                      << "main";
         QTest::newRow("not a tooltip") << TWindows{TTopLevel{kOther, Qt::ToolTip, true, false}, Shown(kMain),
                                                    ModalMinimized()}
                                        << "main";
-        QTest::newRow("not the modal window, even while still shown") << TWindows{ModalShown(), Shown(kMain)}
-                                                                       << "main";
+        QTest::newRow("not the modal window, even while still shown")
+            << TWindows{ModalShown(), Shown(kMain)} << "main";
         QTest::newRow("no other window") << TWindows{ModalMinimized()} << "";
     }
     void minimizedAlong() {
@@ -135,10 +135,10 @@ private slots:
         QTest::newRow("main window minimized as asked")
             << MainAlong(true) << TWindows{Minimized(kMain), ModalMinimized()} << kMain << E::Minimized << ""
             << MainAlong(true);
-        QTest::newRow("modal window activated") << none << TWindows{Shown(kMain), ModalShown()} << kModal
-                                                << E::Activated << "" << none;
-        QTest::newRow("modal window exposed") << none << TWindows{Shown(kMain), ModalShown()} << kModal
-                                              << E::Exposed << "" << none;
+        QTest::newRow("modal window activated")
+            << none << TWindows{Shown(kMain), ModalShown()} << kModal << E::Activated << "" << none;
+        QTest::newRow("modal window exposed")
+            << none << TWindows{Shown(kMain), ModalShown()} << kModal << E::Exposed << "" << none;
     }
     void windowEvents() {
         QFETCH(TMinimizedGroup, group);

@@ -45,8 +45,8 @@ private slots:
         QTest::addColumn<QRect>("frame");
         QTest::addColumn<qsizetype>("index");
         QTest::newRow("no monitor at all: none") << QList<QRect>{} << QRect(10, 10, 100, 100) << qsizetype(-1);
-        QTest::newRow("one monitor, frame on it") << QList<QRect>{{0, 0, 1024, 768}} << QRect(141, 364, 306, 229)
-                                                  << qsizetype(0);
+        QTest::newRow("one monitor, frame on it")
+            << QList<QRect>{{0, 0, 1024, 768}} << QRect(141, 364, 306, 229) << qsizetype(0);
         QTest::newRow("one monitor, frame off it: still that one")
             << QList<QRect>{{0, 0, 1024, 768}} << QRect(5000, 5000, 100, 100) << qsizetype(0);
         QTest::newRow("side by side, on the left") << kSideBySide << QRect(100, 100, 300, 200) << qsizetype(0);
@@ -56,7 +56,8 @@ private slots:
         QTest::newRow("stacked, on the lower") << kStacked << QRect(100, 1200, 300, 200) << qsizetype(1);
         QTest::newRow("stacked, on the upper") << kStacked << QRect(100, 800, 300, 200) << qsizetype(0);
         // 1800..2099: 120 columns on the left monitor, 180 on the right.
-        QTest::newRow("straddling, more on the right") << kSideBySide << QRect(1800, 100, 300, 200) << qsizetype(1);
+        QTest::newRow("straddling, more on the right")
+            << kSideBySide << QRect(1800, 100, 300, 200) << qsizetype(1);
         // 1700..1999: 220 columns on the left, 80 on the right.
         QTest::newRow("straddling, more on the left") << kSideBySide << QRect(1700, 100, 300, 200) << qsizetype(0);
         // Rows 1000..1199: 80 on the upper, 120 on the lower.
@@ -72,16 +73,16 @@ private slots:
             << kSideBySide << QRect(1000, 1200, 100, 100) << qsizetype(0);
         QTest::newRow("off every monitor, below the right one: nearer than the left")
             << kSideBySide << QRect(2500, 1200, 100, 100) << qsizetype(1);
-        QTest::newRow("off every monitor, below both stacked") << kStacked << QRect(100, 2000, 100, 100)
-                                                               << qsizetype(1);
+        QTest::newRow("off every monitor, below both stacked")
+            << kStacked << QRect(100, 2000, 100, 100) << qsizetype(1);
         QTest::newRow("off every monitor, beside the lower stacked one: nearer to it")
             << kStacked << QRect(1500, 1500, 100, 100) << qsizetype(1);
-        QTest::newRow("monitor in negative coordinates") << kLeftOfPrimary << QRect(-900, -100, 300, 200)
-                                                         << qsizetype(1);
+        QTest::newRow("monitor in negative coordinates")
+            << kLeftOfPrimary << QRect(-900, -100, 300, 200) << qsizetype(1);
         QTest::newRow("off every monitor, above the one in negative coordinates")
             << kLeftOfPrimary << QRect(-900, -600, 100, 100) << qsizetype(1);
-        QTest::newRow("a monitor spanning every int") << QList<QRect>{kEverything} << QRect(141, 364, 306, 229)
-                                                      << qsizetype(0);
+        QTest::newRow("a monitor spanning every int")
+            << QList<QRect>{kEverything} << QRect(141, 364, 306, 229) << qsizetype(0);
         QTest::newRow("a frame spanning every int: the larger monitor")
             << kSideBySide << kEverything << qsizetype(0);
         QTest::newRow("a frame at the far corner: the nearer right monitor")
@@ -109,10 +110,10 @@ private slots:
             << kSideBySide << QRect(195, 485, 250, 200) << QRect(1500, 300, 306, 229) << QPoint(195, 485);
         QTest::newRow("both on the right one: own place")
             << kSideBySide << QRect(2000, 100, 250, 200) << QRect(2500, 300, 306, 229) << QPoint(2000, 100);
-        QTest::newRow("left to right, same offset") << kSideBySide << QRect(195, 485, 250, 200)
-                                                    << QRect(2100, 300, 306, 229) << QPoint(2115, 485);
-        QTest::newRow("right to left, same offset") << kSideBySide << QRect(2115, 485, 250, 200)
-                                                    << QRect(141, 364, 306, 229) << QPoint(195, 485);
+        QTest::newRow("left to right, same offset")
+            << kSideBySide << QRect(195, 485, 250, 200) << QRect(2100, 300, 306, 229) << QPoint(2115, 485);
+        QTest::newRow("right to left, same offset")
+            << kSideBySide << QRect(2115, 485, 250, 200) << QRect(141, 364, 306, 229) << QPoint(195, 485);
         // Offset 1700 from the left monitor's corner is past the smaller
         // right one: its right edge ends at 3200.
         QTest::newRow("pulled left onto the smaller monitor")
@@ -122,12 +123,12 @@ private slots:
             << kSideBySide << QRect(100, 1000, 200, 150) << QRect(2100, 300, 306, 229) << QPoint(2020, 874);
         QTest::newRow("pulled left and up at once")
             << kSideBySide << QRect(1800, 1000, 100, 80) << QRect(2100, 300, 306, 229) << QPoint(3100, 944);
-        QTest::newRow("stacked, upper to lower") << kStacked << QRect(195, 485, 250, 200)
-                                                 << QRect(300, 1500, 306, 229) << QPoint(195, 1080 + 485);
+        QTest::newRow("stacked, upper to lower")
+            << kStacked << QRect(195, 485, 250, 200) << QRect(300, 1500, 306, 229) << QPoint(195, 1080 + 485);
         QTest::newRow("stacked, pulled onto the lower smaller one")
             << kStacked << QRect(1500, 900, 300, 100) << QRect(300, 1500, 306, 229) << QPoint(980, 1700);
-        QTest::newRow("lower to upper keeps the offset") << kStacked << QRect(1000, 1600, 250, 150)
-                                                         << QRect(300, 300, 306, 229) << QPoint(1000, 520);
+        QTest::newRow("lower to upper keeps the offset")
+            << kStacked << QRect(1000, 1600, 250, 150) << QRect(300, 300, 306, 229) << QPoint(1000, 520);
         QTest::newRow("frame straddling, more of it on the active window's monitor: own place")
             << kSideBySide << QRect(1800, 100, 300, 200) << QRect(2500, 300, 306, 229) << QPoint(1800, 100);
         QTest::newRow("frame straddling, more of it on the other monitor: moved and pulled left")
@@ -188,8 +189,8 @@ private slots:
         QTest::newRow("ratio below 1: its own place") << at2 << main << 0.5 << QPoint(141, 364);
         QTest::newRow("ratio 1e300: pulled on as at 2") << at2 << main << 1e300 << QPoint(92, 120);
         QTest::newRow("a monitor spanning every int: stays") << kEverything << main << 2.0 << QPoint(141, 364);
-        QTest::newRow("a frame spanning every int: the monitor's corner") << at2 << kEverything << 2.0
-                                                                          << QPoint(0, 0);
+        QTest::newRow("a frame spanning every int: the monitor's corner")
+            << at2 << kEverything << 2.0 << QPoint(0, 0);
         QTest::newRow("a frame at the far corner: pulled onto the monitor")
             << at2 << kFarCorner << 2.0 << QPoint(299, 269);
         QTest::newRow("a frame at the near corner: onto the monitor's corner")
@@ -208,16 +209,17 @@ private slots:
         QTest::addColumn<QRect>("area");
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QPoint>("place");
-        QTest::newRow("centred on the one monitor") << QRect(0, 0, 1920, 1080) << QSize(400, 300) << QPoint(760, 390);
+        QTest::newRow("centred on the one monitor")
+            << QRect(0, 0, 1920, 1080) << QSize(400, 300) << QPoint(760, 390);
         QTest::newRow("odd room: the extra pixel right and below")
             << QRect(0, 0, 1025, 769) << QSize(100, 100) << QPoint(462, 334);
-        QTest::newRow("on the right monitor") << QRect(1920, 0, 1280, 1024) << QSize(200, 100)
-                                              << QPoint(2460, 462);
+        QTest::newRow("on the right monitor")
+            << QRect(1920, 0, 1280, 1024) << QSize(200, 100) << QPoint(2460, 462);
         QTest::newRow("on the lower monitor") << QRect(0, 1080, 1280, 720) << QSize(280, 120) << QPoint(500, 1380);
         QTest::newRow("on a monitor in negative coordinates")
             << QRect(-1280, -200, 1280, 1024) << QSize(280, 24) << QPoint(-780, 300);
-        QTest::newRow("as large as the monitor: its corner") << QRect(1920, 0, 1280, 1024) << QSize(1280, 1024)
-                                                             << QPoint(1920, 0);
+        QTest::newRow("as large as the monitor: its corner")
+            << QRect(1920, 0, 1280, 1024) << QSize(1280, 1024) << QPoint(1920, 0);
         QTest::newRow("larger than the monitor: never left of or above it")
             << QRect(1920, 0, 1280, 1024) << QSize(2000, 1200) << QPoint(1920, 0);
         QTest::newRow("wider only: at its left edge, centred in height")

@@ -73,7 +73,8 @@ class TypingFilterTest : public QObject {
         row("AltGr as Ctrl+Alt+Shift (Windows)", Qt::Key_Comma, kCtrl | kAlt | kShift, ",", TKeyText::Typed);
         row("AltGr as Ctrl+Alt with GroupSwitch", Qt::Key_Period, kCtrl | kAlt | kAltGr, ".", TKeyText::Typed);
         // A formatting character that Ctrl+Shift types on some layouts.
-        row("Ctrl+Shift zero-width non-joiner", Qt::Key_2, kCtrl | kShift, QString(QChar(0x200c)), TKeyText::Typed);
+        row("Ctrl+Shift zero-width non-joiner", Qt::Key_2, kCtrl | kShift, QString(QChar(0x200c)),
+            TKeyText::Typed);
         // No text: editing keys and shortcuts, left to the field.
         row("Ctrl+A as X11 sends it", Qt::Key_A, kCtrl, "\x01", TKeyText::None);
         row("Ctrl+V as X11 sends it", Qt::Key_V, kCtrl, "\x16", TKeyText::None);

@@ -17,35 +17,35 @@ private slots:
         QTest::addColumn<qsizetype>("start");
         QTest::addColumn<qsizetype>("length");
         const QString digits(5000, '1');
-        QTest::newRow("a short text is drawn whole") << QString(300, '1') << qsizetype(300) << qsizetype(-1)
-                                                     << qsizetype(0) << qsizetype(300);
-        QTest::newRow("caret at the end: the text's end") << digits << qsizetype(5000) << qsizetype(-1)
-                                                          << qsizetype(4600) << kSpanLength;
-        QTest::newRow("caret at the start: the text's start") << digits << qsizetype(0) << qsizetype(-1)
-                                                              << qsizetype(0) << kSpanLength;
-        QTest::newRow("caret inside: centred on it") << digits << qsizetype(2500) << qsizetype(-1)
-                                                     << qsizetype(2300) << kSpanLength;
-        QTest::newRow("caret moved a little: the span stays") << digits << qsizetype(2400) << qsizetype(2300)
-                                                              << qsizetype(2300) << kSpanLength;
+        QTest::newRow("a short text is drawn whole")
+            << QString(300, '1') << qsizetype(300) << qsizetype(-1) << qsizetype(0) << qsizetype(300);
+        QTest::newRow("caret at the end: the text's end")
+            << digits << qsizetype(5000) << qsizetype(-1) << qsizetype(4600) << kSpanLength;
+        QTest::newRow("caret at the start: the text's start")
+            << digits << qsizetype(0) << qsizetype(-1) << qsizetype(0) << kSpanLength;
+        QTest::newRow("caret inside: centred on it")
+            << digits << qsizetype(2500) << qsizetype(-1) << qsizetype(2300) << kSpanLength;
+        QTest::newRow("caret moved a little: the span stays")
+            << digits << qsizetype(2400) << qsizetype(2300) << qsizetype(2300) << kSpanLength;
         QTest::newRow("caret near the span's end: centred again")
             << digits << qsizetype(2300 + kSpanLength - 10) << qsizetype(2300)
             << qsizetype(2300 + kSpanLength / 2 - 10) << kSpanLength;
-        QTest::newRow("caret before the span: centred again") << digits << qsizetype(1000) << qsizetype(2300)
-                                                              << qsizetype(800) << kSpanLength;
-        QTest::newRow("text shortened under the span") << QString(1200, '1') << qsizetype(1200)
-                                                       << qsizetype(4600) << qsizetype(800) << kSpanLength;
-        QTest::newRow("caret past the end counts as the end") << digits << qsizetype(9000) << qsizetype(-1)
-                                                              << qsizetype(4600) << kSpanLength;
+        QTest::newRow("caret before the span: centred again")
+            << digits << qsizetype(1000) << qsizetype(2300) << qsizetype(800) << kSpanLength;
+        QTest::newRow("text shortened under the span")
+            << QString(1200, '1') << qsizetype(1200) << qsizetype(4600) << qsizetype(800) << kSpanLength;
+        QTest::newRow("caret past the end counts as the end")
+            << digits << qsizetype(9000) << qsizetype(-1) << qsizetype(4600) << kSpanLength;
         // U+1F600 is the pair D83D DE00: one starting at 2299 would be cut
         // by a span from 2300, and one at 2699 by its end.
         QString pairs = digits;
         pairs.replace(2299, 2, QString::fromUtf16(u"\U0001F600"));
-        QTest::newRow("a pair at the start is taken whole") << pairs << qsizetype(2500) << qsizetype(-1)
-                                                            << qsizetype(2299) << kSpanLength + 1;
+        QTest::newRow("a pair at the start is taken whole")
+            << pairs << qsizetype(2500) << qsizetype(-1) << qsizetype(2299) << kSpanLength + 1;
         pairs = digits;
         pairs.replace(2699, 2, QString::fromUtf16(u"\U0001F600"));
-        QTest::newRow("a pair at the end is taken whole") << pairs << qsizetype(2500) << qsizetype(-1)
-                                                          << qsizetype(2300) << kSpanLength + 1;
+        QTest::newRow("a pair at the end is taken whole")
+            << pairs << qsizetype(2500) << qsizetype(-1) << qsizetype(2300) << kSpanLength + 1;
     }
     void span() {
         QFETCH(QString, text);

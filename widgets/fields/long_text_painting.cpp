@@ -30,15 +30,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != field_ || field_->text().size() <= kLongFieldText) return false;
         switch (event->type()) {
-        case QEvent::Paint:
-            Paint();
-            return true;
+        case QEvent::Paint: Paint(); return true;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return Mouse(static_cast<QMouseEvent*>(event));
-        default:
-            return false;
+        case QEvent::MouseMove: return Mouse(static_cast<QMouseEvent*>(event));
+        default: return false;
         }
     }
 
@@ -48,9 +44,8 @@ private:
         QStyleOptionFrame option;
         option.initFrom(field_);
         option.rect = field_->rect();
-        option.lineWidth = field_->hasFrame()
-                               ? field_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field_)
-                               : 0;
+        option.lineWidth =
+            field_->hasFrame() ? field_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field_) : 0;
         option.midLineWidth = 0;
         option.state |= QStyle::State_Sunken;
         if (field_->isReadOnly()) option.state |= QStyle::State_ReadOnly;
@@ -101,7 +96,8 @@ private:
     }
 
     QRect Contents(const QStyleOptionFrame& option) const {
-        return field_->style()->subElementRect(QStyle::SE_LineEditContents, &option, field_)
+        return field_->style()
+            ->subElementRect(QStyle::SE_LineEditContents, &option, field_)
             .marginsRemoved(field_->textMargins());
     }
 
@@ -117,8 +113,7 @@ private:
         QList<QTextLayout::FormatRange> selections;
         if (field_->hasSelectedText()) {
             const qsizetype from = std::max<qsizetype>(field_->selectionStart(), span_.start);
-            const qsizetype to =
-                std::min<qsizetype>(field_->selectionEnd(), span_.start + span_.length);
+            const qsizetype to = std::min<qsizetype>(field_->selectionEnd(), span_.start + span_.length);
             if (from < to) {
                 QTextLayout::FormatRange range;
                 range.start = int(from - span_.start);

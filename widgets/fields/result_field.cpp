@@ -60,11 +60,8 @@ protected:
             return false;  // nothing more to tell: the field's own tooltip, if any
         case QEvent::Resize:
         case QEvent::FontChange:
-        case QEvent::StyleChange:
-            RetellDescription();
-            return false;
-        default:
-            return false;
+        case QEvent::StyleChange: RetellDescription(); return false;
+        default: return false;
         }
     }
 

@@ -20,7 +20,9 @@ bool TypesSomething(const QString& text) {
     return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
 }
 
-bool IsFormatting(const QString& text) { return !text.isEmpty() && text.front().category() == QChar::Other_Format; }
+bool IsFormatting(const QString& text) {
+    return !text.isEmpty() && text.front().category() == QChar::Other_Format;
+}
 
 }  // namespace
 

@@ -13,8 +13,8 @@
 
 // What a key press does with its text in a field.
 enum class TKeyText {
-    None,      // no text to type: editing keys and shortcuts, left to the field
-    Typed,     // typed as usual
+    None,  // no text to type: editing keys and shortcuts, left to the field
+    Typed,  // typed as usual
     Withheld,  // text that a key pressed with Alt, Ctrl or Meta would type
 };
 

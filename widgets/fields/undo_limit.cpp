@@ -15,9 +15,9 @@ namespace {
 constexpr qsizetype kHistoryBudget = 100000;
 
 struct THistoryCount {
-    qsizetype length = 0;     // of the text before the change
-    qsizetype selected = 0;   // characters selected before the change
-    qsizetype recorded = 0;   // characters of changes the history holds
+    qsizetype length = 0;  // of the text before the change
+    qsizetype selected = 0;  // characters selected before the change
+    qsizetype recorded = 0;  // characters of changes the history holds
 };
 
 // setText() starts a new history; the caret and the selection stay.

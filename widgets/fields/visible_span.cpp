@@ -26,7 +26,8 @@ TSpan SpanAroundCaret(QStringView text, qsizetype caret, qsizetype previousStart
     caret = std::clamp<qsizetype>(caret, 0, text.size());
     qsizetype start = previousStart;
     if (!Keeps(text, caret, start)) {
-        start = std::clamp<qsizetype>(caret - kSpanLength / 2, 0, std::max<qsizetype>(0, text.size() - kSpanLength));
+        start =
+            std::clamp<qsizetype>(caret - kSpanLength / 2, 0, std::max<qsizetype>(0, text.size() - kSpanLength));
     }
     qsizetype end = std::min(text.size(), start + kSpanLength);
     if (SplitsPair(text, start)) --start;

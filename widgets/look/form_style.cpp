@@ -66,8 +66,8 @@ public:
     // designed for: the frame's top line runs through the middle of the
     // caption. Some styles (Fusion) put the line below the caption, through
     // the controls placed just under it.
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                            QPainter* painter, const QWidget* widget) const override {
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
         if (control == CC_GroupBox) {
             QCommonStyle::drawComplexControl(control, option, painter, widget);
             return;
@@ -75,8 +75,8 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
-                         SubControl subControl, const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl subControl,
+                         const QWidget* widget) const override {
         if (control == CC_GroupBox) return QCommonStyle::subControlRect(control, option, subControl, widget);
         return QProxyStyle::subControlRect(control, option, subControl, widget);
     }

@@ -27,9 +27,7 @@ bool TKeyboardFocusShown::eventFilter(QObject* watched, QEvent* event) {
         ShowFocusIn(widget->window(), true);
         break;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        keyboardLast_ = false;
-        break;
+    case QEvent::MouseButtonDblClick: keyboardLast_ = false; break;
     case QEvent::Show:
         // A window shown again (About, Help) keeps the mark of its last
         // showing unless told: a click opens it unmarked.
@@ -37,8 +35,7 @@ bool TKeyboardFocusShown::eventFilter(QObject* watched, QEvent* event) {
             ShowFocusIn(widget, keyboardLast_);
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return false;
 }

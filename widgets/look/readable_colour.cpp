@@ -17,13 +17,10 @@ namespace {
 constexpr double kMinimumContrast = 4.5;
 constexpr double kMinimumMarkContrast = 3.0;
 
-double Channel(double value) {
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
+double Channel(double value) { return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); }
 
 double Luminance(const QColor& colour) {
-    return 0.2126 * Channel(colour.redF()) + 0.7152 * Channel(colour.greenF()) +
-           0.0722 * Channel(colour.blueF());
+    return 0.2126 * Channel(colour.redF()) + 0.7152 * Channel(colour.greenF()) + 0.0722 * Channel(colour.blueF());
 }
 
 // The colour's tone at another lightness, as it is painted: 8 bits a

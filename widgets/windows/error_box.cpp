@@ -12,7 +12,6 @@
 #include <QTextLayout>
 #include <cmath>
 
-
 namespace {
 
 // Widest line of the message, as a share of the screen and at most.

@@ -27,8 +27,8 @@ void SetMessageCaption(const QString& caption) { Caption() = caption; }
 
 TMessageWindow::TMessageWindow(const QString& objectName, const QString& caption, const QString& text,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       text_(text),
       centring_(new TCentredOnActiveMonitor(this)) {
     setObjectName(objectName);
@@ -57,8 +57,8 @@ QString TMessageWindow::ClipboardText() const {
     const QString divider(27, '-');
     const QString endOfLine = "\r\n";
     const QString button = (ok_ ? ok_->text().remove('&') : QString()) + "   ";
-    return divider + endOfLine + windowTitle() + endOfLine + divider + endOfLine + text_ + endOfLine +
-           divider + endOfLine + button + endOfLine + divider + endOfLine;
+    return divider + endOfLine + windowTitle() + endOfLine + divider + endOfLine + text_ + endOfLine + divider +
+           endOfLine + button + endOfLine + divider + endOfLine;
 }
 
 void TMessageWindow::CopyToClipboard() {

@@ -39,8 +39,8 @@ TNotice::TNotice(const QString& caption, const QString& text, QWidget* parent)
     message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setText(text);
-    const QRect textBox = QFontMetrics(font()).boundingRect(
-        QRect(0, 0, area.width() / 2, 0), Qt::TextWordWrap | Qt::TextExpandTabs, text);
+    const QRect textBox = QFontMetrics(font()).boundingRect(QRect(0, 0, area.width() / 2, 0),
+                                                            Qt::TextWordWrap | Qt::TextExpandTabs, text);
 
     auto* ok = new QPushButton("OK", this);
     SetOkButton(ok);
@@ -53,8 +53,8 @@ TNotice::TNotice(const QString& caption, const QString& text, QWidget* parent)
     const int clientWidth = std::max(textBox.width(), buttonWidth) + 2 * marginX;
     const int clientHeight = marginY + textBox.height() + units.Y(10) + buttonHeight + marginY;
     message_->setGeometry(marginX, marginY, textBox.width(), textBox.height());
-    ok->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10),
-                    buttonWidth, buttonHeight);
+    ok->setGeometry((clientWidth - buttonWidth) / 2, marginY + textBox.height() + units.Y(10), buttonWidth,
+                    buttonHeight);
     setFixedSize(clientWidth, clientHeight);
     CentreOnMonitor();
 }

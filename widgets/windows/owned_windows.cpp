@@ -27,7 +27,8 @@ std::vector<TWindowId> MinimizedAlong(const std::vector<TTopLevel>& windows, TWi
 namespace {
 
 const TTopLevel* Find(const std::vector<TTopLevel>& windows, TWindowId id) {
-    const auto found = std::find_if(windows.begin(), windows.end(), [id](const TTopLevel& w) { return w.id == id; });
+    const auto found =
+        std::find_if(windows.begin(), windows.end(), [id](const TTopLevel& w) { return w.id == id; });
     return found == windows.end() ? nullptr : &*found;
 }
 
@@ -67,21 +68,20 @@ TOwnedWindowsOutcome OnWindowEvent(const TMinimizedGroup& group, const std::vect
     const auto along = std::find_if(next.along.begin(), next.along.end(),
                                     [window](const TMinimizedGroup::TAlong& a) { return a.window == window; });
     switch (event) {
-        case TWindowEvent::Restored:
-        case TWindowEvent::Activated:
-            // From a taskbar or a pager: the others come back too.
-            return ComeBack(group, windows, modal);
-        case TWindowEvent::Unmapped:
-            if (along != next.along.end()) along->unmapped = true;
-            return {next, {}};
-        case TWindowEvent::Exposed:
-            // A window manager restores a minimized window by mapping it
-            // again; exposures while it is still up (the modal window
-            // uncovering it) do not count.
-            if (along != next.along.end() && along->unmapped) return ComeBack(group, windows, modal);
-            return {next, {}};
-        case TWindowEvent::Minimized:
-            break;
+    case TWindowEvent::Restored:
+    case TWindowEvent::Activated:
+        // From a taskbar or a pager: the others come back too.
+        return ComeBack(group, windows, modal);
+    case TWindowEvent::Unmapped:
+        if (along != next.along.end()) along->unmapped = true;
+        return {next, {}};
+    case TWindowEvent::Exposed:
+        // A window manager restores a minimized window by mapping it
+        // again; exposures while it is still up (the modal window
+        // uncovering it) do not count.
+        if (along != next.along.end() && along->unmapped) return ComeBack(group, windows, modal);
+        return {next, {}};
+    case TWindowEvent::Minimized: break;
     }
     return {next, {}};
 }
@@ -110,27 +110,26 @@ std::vector<TTopLevel> TopLevels() {
 // The top-level window an event is about, and what happened to it.
 std::optional<std::pair<QWidget*, TWindowEvent>> Happened(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::Expose: {
-            auto* handle = qobject_cast<QWindow*>(watched);
-            if (handle == nullptr) return std::nullopt;
-            for (QWidget* window : QApplication::topLevelWidgets()) {
-                if (window->windowHandle() != handle) continue;
-                return std::pair{window, handle->isExposed() ? TWindowEvent::Exposed : TWindowEvent::Unmapped};
-            }
-            return std::nullopt;
+    case QEvent::Expose: {
+        auto* handle = qobject_cast<QWindow*>(watched);
+        if (handle == nullptr) return std::nullopt;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->windowHandle() != handle) continue;
+            return std::pair{window, handle->isExposed() ? TWindowEvent::Exposed : TWindowEvent::Unmapped};
         }
-        case QEvent::WindowStateChange:
-        case QEvent::WindowActivate: {
-            auto* window = qobject_cast<QWidget*>(watched);
-            if (window == nullptr || !window->isWindow()) return std::nullopt;
-            if (event->type() == QEvent::WindowActivate) return std::pair{window, TWindowEvent::Activated};
-            const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-            if (window->isMinimized() && !was) return std::pair{window, TWindowEvent::Minimized};
-            if (!window->isMinimized() && was) return std::pair{window, TWindowEvent::Restored};
-            return std::nullopt;
-        }
-        default:
-            return std::nullopt;
+        return std::nullopt;
+    }
+    case QEvent::WindowStateChange:
+    case QEvent::WindowActivate: {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window == nullptr || !window->isWindow()) return std::nullopt;
+        if (event->type() == QEvent::WindowActivate) return std::pair{window, TWindowEvent::Activated};
+        const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        if (window->isMinimized() && !was) return std::pair{window, TWindowEvent::Minimized};
+        if (!window->isMinimized() && was) return std::pair{window, TWindowEvent::Restored};
+        return std::nullopt;
+    }
+    default: return std::nullopt;
     }
 }
 
@@ -148,18 +147,10 @@ void Apply(const TWindowStep& step) {
     QWidget* window = WindowOf(step.window);
     if (window == nullptr) return;
     switch (step.kind) {
-        case TWindowStep::Minimize:
-            window->showMinimized();
-            break;
-        case TWindowStep::Restore:
-            Restore(window);
-            break;
-        case TWindowStep::Raise:
-            window->raise();
-            break;
-        case TWindowStep::Activate:
-            window->activateWindow();
-            break;
+    case TWindowStep::Minimize: window->showMinimized(); break;
+    case TWindowStep::Restore: Restore(window); break;
+    case TWindowStep::Raise: window->raise(); break;
+    case TWindowStep::Activate: window->activateWindow(); break;
     }
 }
 

@@ -32,10 +32,10 @@ struct TTopLevel {
 // What happened to a top-level window.
 enum class TWindowEvent {
     Minimized,  // its state gained "minimized"
-    Restored,   // its state lost "minimized"
+    Restored,  // its state lost "minimized"
     Activated,
-    Unmapped,   // the window system took it off the screen
-    Exposed,    // the window system shows it (again)
+    Unmapped,  // the window system took it off the screen
+    Exposed,  // the window system shows it (again)
 };
 
 // The windows that go down along with the minimized modal window: those

@@ -16,7 +16,8 @@ int wmain(int argc, wchar_t** argv) {
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = static_cast<WORD>(std::wcstol(argv[1], nullptr, 10));
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(argv[2], nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return 3;
+    if (!CreateProcessW(argv[2], nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 3;
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 4;
     GetExitCodeProcess(process.hProcess, &code);

@@ -22,7 +22,8 @@ void SetUserSeparator(const char* separator) {
 
 void Broadcast(UINT message, const wchar_t* area) {
     DWORD_PTR answer = 0;
-    SendMessageTimeoutW(HWND_BROADCAST, message, 0, reinterpret_cast<LPARAM>(area), SMTO_ABORTIFHUNG, 5000, &answer);
+    SendMessageTimeoutW(HWND_BROADCAST, message, 0, reinterpret_cast<LPARAM>(area), SMTO_ABORTIFHUNG, 5000,
+                        &answer);
 }
 
 }  // namespace
@@ -43,10 +44,12 @@ class SettingsBroadcastTest : public QObject {
             TypeText(field, text);
         }
         QString failure;
-        ModalWatcher watcher([&](QWidget* dialog) {
-            if (auto* box = qobject_cast<TErrorBox*>(dialog)) failure = box->Text();
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        }, 2000);
+        ModalWatcher watcher(
+            [&](QWidget* dialog) {
+                if (auto* box = qobject_cast<TErrorBox*>(dialog)) failure = box->Text();
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            },
+            2000);
         QTest::mouseClick(FindControl<QPushButton>(form_, "Button1"), Qt::LeftButton);
         return failure.isEmpty() ? Edit(4)->text() : failure;
     }

@@ -26,7 +26,9 @@ public:
     std::uint64_t Bits() { return engine_(); }
     // 0 .. n-1
     std::uint64_t Below(std::uint64_t n) { return engine_() % n; }
-    long Between(long low, long high) { return low + static_cast<long>(Below(static_cast<std::uint64_t>(high - low + 1))); }
+    long Between(long low, long high) {
+        return low + static_cast<long>(Below(static_cast<std::uint64_t>(high - low + 1)));
+    }
     bool OneIn(std::uint64_t n) { return Below(n) == 0; }
     char Digit() { return static_cast<char>('0' + Below(10)); }
 
@@ -69,13 +71,20 @@ inline std::string NearMidpoint(Random& r, char separator) {
 // Texts at the edges: the double and extended limits, their subnormals.
 inline std::string NearLimit(Random& r, char separator) {
     static const char* const anchors[][2] = {
-        {"17976931348623157", "E292"},       {"179769313486231580793728971", "E282"},
-        {"17976931348623159", "E292"},       {"118973149535723176502", "E4912"},
-        {"118973149535723176508", "E4912"},  {"336210314311209350626", "E-4952"},
-        {"364519953188247460253", "E-4971"}, {"49406564584124654", "E-340"},
-        {"24703282292062327", "E-340"},      {"22250738585072014", "E-324"},
-        {"1", "E4932"},                      {"1", "E-4951"},
-        {"1", "E308"},                       {"1", "E-324"},
+        {"17976931348623157", "E292"},
+        {"179769313486231580793728971", "E282"},
+        {"17976931348623159", "E292"},
+        {"118973149535723176502", "E4912"},
+        {"118973149535723176508", "E4912"},
+        {"336210314311209350626", "E-4952"},
+        {"364519953188247460253", "E-4971"},
+        {"49406564584124654", "E-340"},
+        {"24703282292062327", "E-340"},
+        {"22250738585072014", "E-324"},
+        {"1", "E4932"},
+        {"1", "E-4951"},
+        {"1", "E308"},
+        {"1", "E-324"},
     };
     const auto& anchor = anchors[r.Below(std::size(anchors))];
     // The value is the anchor's integer times 10^exponent.
@@ -121,16 +130,16 @@ inline std::string PlainText(Random& r, char separator) {
 // One number text of any kind.
 inline std::string NumberText(Random& r, char separator) {
     switch (r.Below(10)) {
-        case 0:
-        case 1: return NearMidpoint(r, separator);
-        case 2: return NearLimit(r, separator);
-        case 3:
-            if (r.OneIn(20)) {
-                const std::string digits = Digits(r, r.Between(4900, 5000));
-                return digits + separator + "E-" + std::to_string(r.Between(0, 499));
-            }
-            [[fallthrough]];
-        default: return PlainText(r, separator);
+    case 0:
+    case 1: return NearMidpoint(r, separator);
+    case 2: return NearLimit(r, separator);
+    case 3:
+        if (r.OneIn(20)) {
+            const std::string digits = Digits(r, r.Between(4900, 5000));
+            return digits + separator + "E-" + std::to_string(r.Between(0, 499));
+        }
+        [[fallthrough]];
+    default: return PlainText(r, separator);
     }
 }
 
@@ -138,21 +147,21 @@ inline std::string NumberText(Random& r, char separator) {
 // whose 16th digit is a 5 followed by zeros (15-digit ties).
 inline double AnyDouble(Random& r) {
     switch (r.Below(6)) {
-        case 0: return std::bit_cast<double>(r.Bits() & 0x800FFFFFFFFFFFFFu);  // subnormal
-        case 1: return static_cast<double>(static_cast<long>(r.Bits() % 2000001) - 1000000);
-        case 2: {
-            const char first = static_cast<char>('1' + r.Below(9));
-            const std::string rest = Digits(r, 14);
-            const std::string tie = first + ("." + rest) + "5e" + std::to_string(r.Between(-320, 300));
-            return std::strtod(tie.c_str(), nullptr);
-        }
-        default: {
-            double d;
-            do {
-                d = std::bit_cast<double>(r.Bits());
-            } while (!std::isfinite(d));
-            return d;
-        }
+    case 0: return std::bit_cast<double>(r.Bits() & 0x800FFFFFFFFFFFFFu);  // subnormal
+    case 1: return static_cast<double>(static_cast<long>(r.Bits() % 2000001) - 1000000);
+    case 2: {
+        const char first = static_cast<char>('1' + r.Below(9));
+        const std::string rest = Digits(r, 14);
+        const std::string tie = first + ("." + rest) + "5e" + std::to_string(r.Between(-320, 300));
+        return std::strtod(tie.c_str(), nullptr);
+    }
+    default: {
+        double d;
+        do {
+            d = std::bit_cast<double>(r.Bits());
+        } while (!std::isfinite(d));
+        return d;
+    }
     }
 }
 
@@ -161,24 +170,24 @@ inline double AnyDouble(Random& r) {
 inline std::string OperandText(Random& r, char separator) {
     char buffer[40];
     switch (r.Below(8)) {
-        case 0: return r.OneIn(2) ? "0" : "-0";
-        case 1: return std::to_string(static_cast<long>(r.Below(2001)) - 1000);
-        case 2:
-        case 3: {
-            std::snprintf(buffer, sizeof buffer, "%.17g", AnyDouble(r));
-            std::string text = buffer;
-            for (char& c : text) {
-                if (c == '.') c = separator;
-            }
-            return text;
+    case 0: return r.OneIn(2) ? "0" : "-0";
+    case 1: return std::to_string(static_cast<long>(r.Below(2001)) - 1000);
+    case 2:
+    case 3: {
+        std::snprintf(buffer, sizeof buffer, "%.17g", AnyDouble(r));
+        std::string text = buffer;
+        for (char& c : text) {
+            if (c == '.') c = separator;
         }
-        case 4: {
-            std::string text = r.OneIn(2) ? "-1" : "1";
-            text += separator;
-            text += Digits(r, 3);
-            return text + "E" + std::to_string(r.Between(-330, 330));
-        }
-        default: return NumberText(r, separator);
+        return text;
+    }
+    case 4: {
+        std::string text = r.OneIn(2) ? "-1" : "1";
+        text += separator;
+        text += Digits(r, 3);
+        return text + "E" + std::to_string(r.Between(-330, 330));
+    }
+    default: return NumberText(r, separator);
     }
 }
 
