@@ -14,6 +14,12 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh --for ./scripts/build-windows.sh runtime windows
 qt=$(scripts/build-qt-windows.sh)
+# CMake reads the toolchain file once: a build folder made with another Qt
+# (its configuration changed) is configured afresh.
+toolchain="CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt/lib/cmake/Qt6/qt.toolchain.cmake"
+if [[ -f build-win64/CMakeCache.txt ]] && ! grep -qxF "$toolchain" build-win64/CMakeCache.txt; then
+  rm -rf build-win64/CMakeCache.txt build-win64/CMakeFiles
+fi
 
 cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
