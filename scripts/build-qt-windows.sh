@@ -8,7 +8,8 @@
 # outside the checkout, named by Qt's version and a digest of this script's
 # configuration, so that a second run only prints its path.
 #
-#   scripts/build-qt-windows.sh        builds when missing, prints the prefix
+#   scripts/build-qt-windows.sh           builds when missing, prints the prefix
+#   scripts/build-qt-windows.sh --cached  only says whether it is built (exit 0)
 #
 # VENTAR_CACHE chooses the cache folder (default ~/.cache/ventar).
 set -euo pipefail
@@ -57,6 +58,11 @@ configure=(
 digest=$( { printf '%s\n' "${configure[@]}"; x86_64-w64-mingw32-g++-posix --version | head -1; } |
           sha256sum | cut -c1-12)
 prefix=$cache/qt-$qt_version-mingw64-static-$digest
+
+if [[ ${1:-} == --cached ]]; then
+  [[ -f $prefix/.complete ]]
+  exit
+fi
 
 # One build at a time on a machine (CI starts one early, in the background):
 # a second caller waits for it, then finds its result.
