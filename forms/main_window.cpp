@@ -27,15 +27,13 @@
 
 namespace {
 
-// The page control's client area as designed; the window grows by the menu bar.
-constexpr QSize kDesignedClientSize(298, 200);
-
 std::string FieldText(const QLineEdit* field) { return field->text().toStdString(); }
 
 }  // namespace
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::TMainWindow>()) {
     ui_->setupUi(this);
+    designedClientSize_ = size();
     setWindowTitle(windowTitle().arg(kProgramVersion));
     // A desktop's global menu bar would take "Меню" out of the window, whose
     // height counts the bar.
@@ -44,7 +42,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     ApplyFormLook(this);
     BoundUndoHistory(this);
     DrawLongTextsAroundCaret(this);
-    resize(kDesignedClientSize.width(), kDesignedClientSize.height() + ui_->MainMenu1->sizeHint().height());
+    resize(designedClientSize_.width(), designedClientSize_.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
     new TOpeningPlace(this);
 
@@ -127,8 +125,8 @@ void TMainWindow::GrowToHoldThePages() {
     QTabWidget* pages = ui_->PageControl2;
     QTabBar* bar = pages->tabBar();
     // The menu bar's height is known only now (it may differ from its hint).
-    int wider = std::max(0, kDesignedClientSize.width() - centralWidget()->width());
-    int taller = std::max(0, kDesignedClientSize.height() - centralWidget()->height());
+    int wider = std::max(0, designedClientSize_.width() - centralWidget()->width());
+    int taller = std::max(0, designedClientSize_.height() - centralWidget()->height());
     wider = std::max(wider, bar->sizeHint().width() - bar->width());
     for (int i = 0; i < pages->count(); ++i) {
         QWidget* page = pages->widget(i);

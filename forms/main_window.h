@@ -20,8 +20,19 @@ class TMainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The controls that one tab hands to the calculation, in row order.
+    struct TCalculatorTab {
+        calc::TQuantity quantity;
+        std::array<QRadioButton*, 3> options;
+        std::array<QLineEdit*, 3> rows;
+        QLineEdit* result;
+    };
+
     explicit TMainWindow(QWidget* parent = nullptr);
     ~TMainWindow() override;
+
+    // The controls of a tab (0 to 3, in tab order).
+    const TCalculatorTab& Tab(int index) const { return tabs_.at(index); }
 
     // The "Расчитать" button of a tab (0 to 3, in tab order): evaluates the
     // selected formula and writes the result, or shows the notice.
@@ -38,18 +49,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // The controls that one tab hands to the calculation, in row order.
-    struct TCalculatorTab {
-        calc::TQuantity quantity;
-        std::array<QRadioButton*, 3> options;
-        std::array<QLineEdit*, 3> rows;
-        QLineEdit* result;
-    };
-
     void FocusFirstStopOfPage(int index);
     void GrowToHoldThePages();
 
     std::unique_ptr<Ui::TMainWindow> ui_;
+    // The page control's client area as the form designs it; the window
+    // grows by the menu bar.
+    QSize designedClientSize_;
     std::array<TCalculatorTab, 4> tabs_;
     bool grown_ = false;
 };

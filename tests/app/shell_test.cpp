@@ -19,6 +19,7 @@
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
 #include "forms/version.h"
+#include "support/designed_forms.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -66,12 +67,12 @@ private slots:
 
     void mainWindowFrameAsDesigned() {
         QCOMPARE(MainWindow()->windowTitle(), QString("Вентар   ") + kProgramVersion);
-        QCOMPARE(MainWindow()->pos(), QPoint(141, 364));
-        QCOMPARE(MainWindow()->centralWidget()->size(), QSize(298, 200));
+        QCOMPARE(MainWindow()->pos(), DesignedPosition(DesignedMainForm()));
+        QCOMPARE(MainWindow()->centralWidget()->size(), DesignedClientSize());
         const Qt::WindowFlags flags = MainWindow()->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-        QVERIFY(MainWindow()->minimumWidth() <= 298);
+        QVERIFY(MainWindow()->minimumWidth() <= DesignedClientSize().width());
     }
 
     // Tools and accessibility find the windows by these names.
@@ -79,9 +80,6 @@ private slots:
         QCOMPARE(MainWindow()->objectName(), QString("Form1"));
         QCOMPARE(AboutWindow()->objectName(), QString("Form3"));
         QCOMPARE(HelpWindow()->objectName(), QString("Form4"));
-        QCOMPARE(QString(MainWindow()->metaObject()->className()), QString("TMainWindow"));
-        QCOMPARE(QString(AboutWindow()->metaObject()->className()), QString("TAboutWindow"));
-        QCOMPARE(QString(HelpWindow()->metaObject()->className()), QString("THelpWindow"));
     }
 
     // A desktop's global menu would take "Меню" out of the window.

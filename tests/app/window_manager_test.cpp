@@ -23,6 +23,7 @@
 #include "forms/about_window.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
+#include "support/designed_forms.h"
 #include "support/window_test_support.h"
 
 #include <xcb/xcb.h>
@@ -135,8 +136,11 @@ bool FocusSettledOn(const FocusOnX& focus, QWidget* modal) {
     return true;
 }
 
-const QPoint kMainOnLeft(141, 364);
-const QPoint kMainOnRight(1024 + 141, 364);
+// The main window at its designed place on the left monitor, and at the
+// same place on the right one (1024 wide, the left monitor's width).
+QPoint MainOnLeft() { return DesignedPosition(DesignedMainForm()); }
+QPoint MainOnRight() { return MainOnLeft() + QPoint(1024, 0); }
+QPoint OnRight(const QPoint& place) { return place + QPoint(1024, 0); }
 
 }  // namespace
 
@@ -178,7 +182,7 @@ private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
         QCOMPARE(QGuiApplication::screens().size(), 2);
-        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(MainWindowAt(MainOnLeft()));
     }
 
     // Each showing follows the active window's monitor; rows run in order,
@@ -189,18 +193,19 @@ private slots:
         QTest::addColumn<QPoint>("leftAt");  // where the window was left; null: untouched
         QTest::addColumn<QPoint>("opensAt");
         QTest::addColumn<bool>("pulledLeft");
-        QTest::newRow("About, main window on the left")
-            << "N3" << kMainOnLeft << QPoint() << QPoint(195, 485) << false;
+        const QPoint about = DesignedPosition(DesignedAboutForm());
+        const QPoint help = DesignedPosition(DesignedHelpForm());
+        QTest::newRow("About, main window on the left") << "N3" << MainOnLeft() << QPoint() << about << false;
         QTest::newRow("About, main window on the right")
-            << "N3" << kMainOnRight << QPoint(195, 485) << QPoint(1024 + 195, 485) << false;
+            << "N3" << MainOnRight() << about << OnRight(about) << false;
         QTest::newRow("About back with the main window on the left")
-            << "N3" << kMainOnLeft << QPoint(1024 + 195, 485) << QPoint(195, 485) << false;
+            << "N3" << MainOnLeft() << OnRight(about) << about << false;
         QTest::newRow("About across the edge, pulled onto the right monitor")
-            << "N3" << kMainOnRight << QPoint(900, 485) << QPoint() << true;
+            << "N3" << MainOnRight() << QPoint(900, about.y()) << QPoint() << true;
         QTest::newRow("Help, main window on the right")
-            << "N4" << kMainOnRight << QPoint() << QPoint(1024 + 205, 497) << false;
+            << "N4" << MainOnRight() << QPoint() << OnRight(help) << false;
         QTest::newRow("Help stays where it was left on the main window's monitor")
-            << "N4" << kMainOnRight << QPoint(1500, 100) << QPoint(1500, 100) << false;
+            << "N4" << MainOnRight() << QPoint(1500, 100) << QPoint(1500, 100) << false;
     }
     void informationWindowsOpenOnTheActiveWindowsMonitor() {
         QFETCH(QString, item);
@@ -224,7 +229,7 @@ private slots:
         QVERIFY(Open(item, [&](QWidget* window) { shown = SettledFrameOnX(window); }));
         QVERIFY(shown.isValid());
         if (pulledLeft) {
-            QCOMPARE(shown.topLeft(), QPoint(2048 - shown.width(), 485));
+            QCOMPARE(shown.topLeft(), QPoint(2048 - shown.width(), DesignedPosition(DesignedAboutForm()).y()));
             QCOMPARE(shown.right(), 2047);
         } else {
             QCOMPARE(shown.topLeft(), opensAt);
@@ -237,8 +242,9 @@ private slots:
         QTest::addColumn<QPoint>("main");
         QTest::addColumn<QPoint>("centre");
         for (const char* what : {"notice", "error"}) {
-            QTest::addRow("%s, main window on the left", what) << what << kMainOnLeft << QPoint(512, 384);
-            QTest::addRow("%s, main window on the right", what) << what << kMainOnRight << QPoint(1024 + 512, 384);
+            QTest::addRow("%s, main window on the left", what) << what << MainOnLeft() << QPoint(512, 384);
+            QTest::addRow("%s, main window on the right", what)
+                << what << MainOnRight() << QPoint(1024 + 512, 384);
         }
     }
     void messagesAreCentredByTheirFrame() {
@@ -274,7 +280,7 @@ private slots:
     }
     void modalWindowsAreTransientForTheMainWindow() {
         QFETCH(QString, what);
-        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(MainWindowAt(MainOnLeft()));
         QString owner;
         QVERIFY(Open(what, [&](QWidget* modal) {
             if (!SettledFrameOnX(modal).isValid()) return;
@@ -296,7 +302,7 @@ private slots:
     }
     void minimizedModalWindowGoesAndComesBackWithTheMainWindow() {
         QFETCH(QString, what);
-        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(MainWindowAt(MainOnLeft()));
         bool mainMinimized = false, modalBack = false, modalActiveOnX = false, mainRestored = false;
         const FocusOnX focus;
         QVERIFY(Open(what, [&](QWidget* modal) {
@@ -324,7 +330,7 @@ private slots:
     // Activating the blocked main window (a taskbar click) while the modal
     // window is behind it brings the modal window to the front.
     void activatingTheMainWindowRaisesTheModalWindow() {
-        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(MainWindowAt(MainOnLeft()));
         bool modalActive = false;
         const FocusOnX focus;
         QVERIFY(Open("N3", [&](QWidget* modal) {
@@ -340,7 +346,7 @@ private slots:
     // Another program became active while the About window was open:
     // closing the About window leaves the activation with it.
     void anotherProgramKeepsTheActivation() {
-        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(MainWindowAt(MainOnLeft()));
         QProcess other;
         other.start("/usr/bin/python3", {QString(VENTAR_SMOKE_DIR) + "/other_program.py"});
         QVERIFY(other.waitForReadyRead(5000));
@@ -378,7 +384,7 @@ private slots:
         fake.setPermissions(fake.permissions() | QFileDevice::ExeOwner);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
-        QVERIFY(MainWindowAt(kMainOnLeft));
+        QVERIFY(MainWindowAt(MainOnLeft()));
         QVERIFY(Open("N4", [&](QWidget* window) {
             auto* link = window->findChild<QLabel*>("Label4");
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},

@@ -23,6 +23,7 @@
 #include "widgets/look/designed_properties.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"
+#include "support/designed_forms.h"
 #include "support/window_test_support.h"
 
 namespace {
@@ -264,8 +265,8 @@ private slots:
         }
     }
 
-    // The designed maroon and navy stay on a light window and turn to a
-    // lighter tone of their hue on a dark one.
+    // The designed colours (About's maroon title, Help's navy link) stay on a
+    // light window and turn to a lighter tone of their hue on a dark one.
     void designedColoursStayReadable_data() {
         QTest::addColumn<QColor>("window");
         QTest::newRow("light grey") << QColor(240, 240, 240);
@@ -280,9 +281,9 @@ private slots:
         palette.setColor(QPalette::Window, window);
         QApplication::setPalette(palette);
         const QList<std::pair<QLabel*, QColor>> labels{{AboutWindow()->findChild<QLabel*>("Label1"),
-                                                        QColor(128, 0, 0)},
+                                                        DesignedColour(DesignedAboutForm(), "Label1")},
                                                        {HelpWindow()->findChild<QLabel*>("Label4"),
-                                                        QColor(0, 0, 128)}};
+                                                        DesignedColour(DesignedHelpForm(), "Label4")}};
         for (const auto& [label, designed] : labels) {
             // As painted: 8 bits a channel.
             const QColor shown = QColor::fromRgba(label->palette().color(QPalette::WindowText).rgba());
@@ -294,7 +295,7 @@ private slots:
         QApplication::setPalette(before);
         const QColor restored = labels[0].first->parentWidget()->palette().color(QPalette::Window);
         QCOMPARE(labels[0].first->palette().color(QPalette::WindowText),
-                 ReadableColour(QColor(128, 0, 0), restored));
+                 ReadableColour(labels[0].second, restored));
     }
 };
 

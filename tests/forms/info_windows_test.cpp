@@ -19,6 +19,7 @@
 #include "forms/program_windows.h"
 #include "forms/version.h"
 #include "support/mail_catcher.h"
+#include "support/designed_forms.h"
 #include "support/window_test_support.h"
 
 class InfoWindowsTest : public QObject {
@@ -51,12 +52,12 @@ private slots:
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("About") << "N3"
-                               << "О программе" << QPoint(195, 485)
+                               << "О программе" << DesignedPosition(DesignedAboutForm())
                                << QStringList{"О программе", QString("Версия программы: ") + kProgramVersion,
                                               "Выпущена: 30.03.2009",
                                               "Разработчик: " + QString::fromUtf8(kDeveloperName)};
         QTest::newRow("Help") << "N4"
-                              << "Справка" << QPoint(205, 497)
+                              << "Справка" << DesignedPosition(DesignedHelpForm())
                               << QStringList{QString("Вентар  v.") + kProgramVersion,
                                              "ICQ: " + QString::fromUtf8(kIcqNumber),
                                              "e-mail:", QString::fromUtf8(kContactEmail)};
@@ -87,7 +88,7 @@ private slots:
             mainActive = MainWindow()->isActiveWindow();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
         });
-        MainWindow()->move(141, 364);
+        MainWindow()->move(DesignedPosition(DesignedMainForm()));
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownAt, place);
         QCOMPARE(shownTexts, texts);
@@ -132,13 +133,13 @@ private slots:
 
     void aboutTitleIsBoldMaroonAndLinkIsNavyUnderlined() {
         auto* title = AboutWindow()->findChild<QLabel*>("Label1");
-        QCOMPARE(title->font().pixelSize(), 19);
+        QCOMPARE(title->font().pixelSize(), DesignedPixelSize(DesignedAboutForm(), "Label1"));
         QVERIFY(title->font().bold());
-        QCOMPARE(title->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(title->palette().color(QPalette::WindowText), DesignedColour(DesignedAboutForm(), "Label1"));
         auto* link = HelpWindow()->findChild<QLabel*>("Label4");
         QVERIFY(link->font().bold());
         QVERIFY(link->font().underline());
-        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QCOMPARE(link->palette().color(QPalette::WindowText), DesignedColour(DesignedHelpForm(), "Label4"));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->focusPolicy(), Qt::TabFocus);  // a Tab stop, not taken by a click
     }
