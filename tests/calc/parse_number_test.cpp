@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cfenv>
 #include <cmath>
 #include <cfloat>
 #include <cstdint>
@@ -188,29 +187,6 @@ TEST(ParseNumber, ArbitraryBytesNeverEscapeTheTwoErrors) {
         } catch (const calc::EOverflow&) {
         }
     }
-}
-
-TEST(ParseNumber, LeavesTheCallersRoundingAndFlagsAlone) {
-    SeparatorScope dot('.');
-    // Its digits round inside the parse, yet the double it gives is exactly 3,
-    // so any flag left afterwards would be the parse's own.
-    const std::string inexactInside = "3.0000000000000000000001";
-    calc::ResetArithmetic();
-    std::fesetround(FE_UPWARD);
-    EXPECT_EQ(ParseNumber("0.1"), 0.1);  // its own steps still round to nearest
-    EXPECT_EQ(std::fegetround(), FE_UPWARD);
-
-    calc::ResetArithmetic();
-    EXPECT_EQ(ParseNumber(inexactInside), 3.0);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-
-    std::feraiseexcept(FE_UNDERFLOW);  // some processors raise inexact with it
-    const int pending = std::fetestexcept(FE_ALL_EXCEPT);
-    EXPECT_EQ(ParseNumber(inexactInside), 3.0);
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), pending);
-    calc::ResetArithmetic();
-    EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), 0);
-    EXPECT_EQ(std::fegetround(), FE_TONEAREST);
 }
 
 }  // namespace

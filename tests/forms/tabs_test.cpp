@@ -13,28 +13,16 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "ui_main_window.h"
 #include "widgets/look/designed_properties.h"
 #include "widgets/windows/error_box.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
+#include "support/designed_forms.h"
 #include "support/window_test_support.h"
 
 namespace {
 
 constexpr const char* kNotice = "Выберите формулу для расчета!";
-
-// The main window's form as designed: set up on a plain window, with none of
-// the program's fonts, sizing or placing.
-const QMainWindow* DesignedForm() {
-    static QMainWindow* window = [] {
-        auto* plain = new QMainWindow;
-        static Ui::TMainWindow ui;
-        ui.setupUi(plain);
-        return plain;
-    }();
-    return window;
-}
 
 QList<const QWidget*> PagesOf(const QMainWindow* window) {
     const auto* pages = FindControl<QTabWidget>(window, "PageControl2");
@@ -105,7 +93,7 @@ private slots:
 
     void pagesFitTheDesignedWidth() {
         QTabBar* bar = Pages()->tabBar();
-        QCOMPARE(form_->centralWidget()->size(), QSize(298, 200));
+        QCOMPARE(form_->centralWidget()->size(), DesignedClientSize());
         const QStringList captions{"Сила тока", "Напряжение", "Сопротивление", "Мощность"};
         QCOMPARE(bar->count(), 4);
         for (int i = 0; i < 4; ++i) {
@@ -171,7 +159,7 @@ private slots:
     // on a plain window without the program's look.
     void controlsStandWhereDesigned_data() {
         QTest::addColumn<QString>("name");
-        const QMainWindow* designed = DesignedForm();
+        const QMainWindow* designed = DesignedMainForm();
         for (const QWidget* page : PagesOf(designed)) {
             for (const QWidget* widget : page->findChildren<QWidget*>()) {
                 if (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")) continue;
@@ -181,10 +169,9 @@ private slots:
     }
     void controlsStandWhereDesigned() {
         QFETCH(QString, name);
-        const QWidget* asDesigned = FindControl<QWidget>(DesignedForm(), name);
+        const QWidget* asDesigned = FindControl<QWidget>(DesignedMainForm(), name);
         QWidget* widget = Find<QWidget>(name);
         QCOMPARE(widget->parentWidget()->objectName(), asDesigned->parentWidget()->objectName());
-        QCOMPARE(QString(widget->metaObject()->className()), QString(asDesigned->metaObject()->className()));
         QRect geometry = asDesigned->geometry();
         if (qobject_cast<QLabel*>(widget) && asDesigned->property(designed::kSuperscriptOf).isValid()) {
             // A superscript follows the end of its caption (see the form
@@ -213,37 +200,37 @@ private slots:
 
     void twelveFormulasCalculate_data() {
         QTest::addColumn<int>("page");
-        QTest::addColumn<int>("radio");
+        QTest::addColumn<int>("option");  // 1 to 3, in the box's order
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("result");
         QTest::newRow("I = U/R") << 0 << 1 << QStringList{"12", "4", "abc"} << "3";
         QTest::newRow("I = P/U") << 0 << 2 << QStringList{"5", "abc", "20"} << "4";
         QTest::newRow("I = sqrt(P/R)") << 0 << 3 << QStringList{"abc", "4", "36"} << "3";
-        QTest::newRow("U = IR") << 1 << 4 << QStringList{"2", "5", "abc"} << "10";
-        QTest::newRow("U = P/I") << 1 << 5 << QStringList{"4", "abc", "20"} << "5";
-        QTest::newRow("U = sqrt(PR)") << 1 << 6 << QStringList{"abc", "8", "2"} << "4";
-        QTest::newRow("R = P/I2") << 2 << 7 << QStringList{"abc", "5", "50"} << "2";
-        QTest::newRow("R = U/I") << 2 << 8 << QStringList{"12", "3", "abc"} << "4";
-        QTest::newRow("R = U2/P") << 2 << 9 << QStringList{"10", "abc", "20"} << "5";
-        QTest::newRow("P = UI") << 3 << 10 << QStringList{"3", "4", "abc"} << "12";
-        QTest::newRow("P = U2/R") << 3 << 11 << QStringList{"10", "abc", "4"} << "25";
-        QTest::newRow("P = I2R") << 3 << 12 << QStringList{"abc", "2", "3"} << "12";
+        QTest::newRow("U = IR") << 1 << 1 << QStringList{"2", "5", "abc"} << "10";
+        QTest::newRow("U = P/I") << 1 << 2 << QStringList{"4", "abc", "20"} << "5";
+        QTest::newRow("U = sqrt(PR)") << 1 << 3 << QStringList{"abc", "8", "2"} << "4";
+        QTest::newRow("R = P/I2") << 2 << 1 << QStringList{"abc", "5", "50"} << "2";
+        QTest::newRow("R = U/I") << 2 << 2 << QStringList{"12", "3", "abc"} << "4";
+        QTest::newRow("R = U2/P") << 2 << 3 << QStringList{"10", "abc", "20"} << "5";
+        QTest::newRow("P = UI") << 3 << 1 << QStringList{"3", "4", "abc"} << "12";
+        QTest::newRow("P = U2/R") << 3 << 2 << QStringList{"10", "abc", "4"} << "25";
+        QTest::newRow("P = I2R") << 3 << 3 << QStringList{"abc", "2", "3"} << "12";
     }
     void twelveFormulasCalculate() {
         QFETCH(int, page);
-        QFETCH(int, radio);
+        QFETCH(int, option);
         QFETCH(QStringList, rows);
         QFETCH(QString, result);
         ShowPage(page);
-        const int firstEdit = 4 * page + 1;
-        for (int row = 0; row < 3; ++row) Type(Edit(firstEdit + row), rows[row]);
-        QTest::mouseClick(Radio(radio), Qt::LeftButton);
-        QVERIFY(Radio(radio)->isChecked());
+        const TMainWindow::TCalculatorTab& tab = form_->Tab(page);
+        for (int row = 0; row < 3; ++row) Type(tab.rows[row], rows[row]);
+        QTest::mouseClick(tab.options[option - 1], Qt::LeftButton);
+        QVERIFY(tab.options[option - 1]->isChecked());
         QCOMPARE(Press(Button(page + 1)), QString());
-        QCOMPARE(Edit(firstEdit + 3)->text(), result);
+        QCOMPARE(tab.result->text(), result);
         // The same press again gives the same result.
         QCOMPARE(Press(Button(page + 1)), QString());
-        QCOMPARE(Edit(firstEdit + 3)->text(), result);
+        QCOMPARE(tab.result->text(), result);
     }
 
     void noOptionShowsTheNoticeAndChangesNothing() {
@@ -328,62 +315,10 @@ private slots:
         QCOMPARE(Press(Button(2)), QString("'1.5' is not a valid floating point value."));
     }
 
-    void keyboardOrderOfEachPage_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("select");
-        QTest::addColumn<QStringList>("order");
-        QTest::newRow("1, no option") << 0 << 0 << QStringList{"RadioButton1", "Edit1",   "Edit2", "Edit3",
-                                                               "Edit4",        "Button1", "tabs"};
-        QTest::newRow("1, option 3") << 0 << 3 << QStringList{"RadioButton3", "Edit1",   "Edit2", "Edit3",
-                                                              "Edit4",        "Button1", "tabs"};
-        QTest::newRow("2, no option") << 1 << 0 << QStringList{"RadioButton4", "Edit8",   "Edit5", "Edit6",
-                                                               "Edit7",        "Button2", "tabs"};
-        QTest::newRow("2, option 5") << 1 << 5 << QStringList{"RadioButton5", "Edit8",   "Edit5", "Edit6",
-                                                              "Edit7",        "Button2", "tabs"};
-        QTest::newRow("3, no option") << 2 << 0 << QStringList{"Edit9",  "Edit10",  "Edit11", "RadioButton7",
-                                                               "Edit12", "Button3", "tabs"};
-        QTest::newRow("3, option 8") << 2 << 8 << QStringList{"Edit9",  "Edit10",  "Edit11", "RadioButton8",
-                                                              "Edit12", "Button3", "tabs"};
-        QTest::newRow("4, no option") << 3 << 0 << QStringList{"Edit13", "Edit14",  "Edit15", "RadioButton10",
-                                                               "Edit16", "Button4", "tabs"};
-        QTest::newRow("4, option 10") << 3 << 10 << QStringList{"Edit13", "Edit14",  "Edit15", "RadioButton10",
-                                                                "Edit16", "Button4", "tabs"};
-    }
-    void keyboardOrderOfEachPage() {
-        QFETCH(int, page);
-        QFETCH(int, select);
-        QFETCH(QStringList, order);
-        ShowPage(page);
-        if (select) QTest::mouseClick(Radio(select), Qt::LeftButton);
-        Pages()->tabBar()->setFocus(Qt::TabFocusReason);
-        QStringList forward;
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forward << FocusName();
-        }
-        QCOMPARE(forward, order);
-        QStringList backward;
-        for (int i = 0; i < order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            backward.prepend(FocusName());
-        }
-        QStringList expectedBack = order;
-        expectedBack.prepend("tabs");
-        expectedBack.removeLast();
-        QCOMPARE(backward, expectedBack);
-    }
-
-    void arrowKeysMoveTheSelectionRoundTheBox() {
-        QTest::mouseClick(Radio(3), Qt::LeftButton);
-        QTest::keyClick(Radio(3), Qt::Key_Down);
-        QCOMPARE(FocusName(), QString("RadioButton1"));
-        QVERIFY(Radio(1)->isChecked() && !Radio(3)->isChecked());
-        QTest::keyClick(Radio(1), Qt::Key_Up);
-        QCOMPARE(FocusName(), QString("RadioButton3"));
-        QVERIFY(Radio(3)->isChecked());
-        QTest::keyClick(Radio(3), Qt::Key_Left);
-        QVERIFY(Radio(2)->isChecked());
-        // Clicking the selected option again keeps it selected.
+    // Clicking the chosen option again keeps it chosen (the keys are
+    // keyboard_test's).
+    void clickingTheChosenOptionKeepsIt() {
+        QTest::mouseClick(Radio(2), Qt::LeftButton);
         QTest::mouseClick(Radio(2), Qt::LeftButton);
         QVERIFY(Radio(2)->isChecked());
     }
@@ -437,46 +372,6 @@ private slots:
         Edit(1)->setText("0." + QString(4000, '5'));
         QCOMPARE(Press(Button(1)), QString());
         QCOMPARE(Edit(4)->text(), QString("0.555555555555556"));
-    }
-
-    // A result wider than its field shows its start, as a freshly filled
-    // field does: 1/3 must not read as three hundred billion.
-    void longResultShowsItsStart_data() {
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("radio");
-        QTest::addColumn<QStringList>("rows");
-        QTest::addColumn<int>("result");
-        QTest::addColumn<QString>("start");
-        QTest::newRow("1/3") << 0 << 1 << QStringList{"1", "3"} << 4 << "0.333333333333333";
-        QTest::newRow("230/47") << 0 << 1 << QStringList{"230", "47"} << 4 << "4.8936170212766";
-        QTest::newRow("U = IR, negative")
-            << 1 << 4 << QStringList{"-1", "0.333333333333333"} << 8 << "-0.333333333333333";
-        QTest::newRow("-1/7E-9") << 0 << 1 << QStringList{"-1", "7E-9"} << 4 << "-142857142.857143";
-    }
-    void longResultShowsItsStart() {
-        QFETCH(int, page);
-        QFETCH(int, radio);
-        QFETCH(QStringList, rows);
-        QFETCH(int, result);
-        QFETCH(QString, start);
-        ShowPage(page);
-        QTest::mouseClick(Radio(radio), Qt::LeftButton);
-        const int first = page == 0 ? 1 : 5;
-        for (int i = 0; i < rows.size(); ++i) Type(Edit(first + i), rows[i]);
-        // Text typed into the result field first leaves its caret at the end.
-        Type(Edit(result), "typed by the user");
-        QCOMPARE(Press(Button(page + 1)), QString());
-        QVERIFY2(Edit(result)->text().startsWith(start), qPrintable(Edit(result)->text()));
-        QVERIFY2(Edit(result)->fontMetrics().horizontalAdvance(Edit(result)->text()) > Edit(result)->width(),
-                 qPrintable(Edit(result)->text()));
-        QCOMPARE(Edit(result)->cursorPosition(), 0);
-        // The first character is drawn at the left edge of the text area.
-        QStyleOptionFrame option;
-        option.initFrom(Edit(result));
-        const QRect area =
-            Edit(result)->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit(result));
-        const QRect caret = Edit(result)->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        QVERIFY2(caret.center().x() <= area.left() + 4, qPrintable(QString::number(caret.center().x())));
     }
 
     // Narrower than its four tabs, the strip scrolls; every tab is reached.

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QToolTip>
@@ -68,6 +69,14 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("told");
+        QTest::newRow("I = U/R, 1/3: not three hundred billion")
+            << 0 << "RadioButton1" << QStringList{"Edit1", "Edit2"} << QStringList{"1", "3"} << "Button1"
+            << "Edit4"
+            << "0.333333333333333" << true;
+        QTest::newRow("I = U/R, negative and tiny")
+            << 0 << "RadioButton1" << QStringList{"Edit1", "Edit2"} << QStringList{"-1", "7E-9"} << "Button1"
+            << "Edit4"
+            << "-142857142.857143" << true;
         QTest::newRow("I = U/R, fifteen digits in a field for ten")
             << 0 << "RadioButton1" << QStringList{"Edit1", "Edit2"} << QStringList{"230", "47"} << "Button1"
             << "Edit4"
@@ -103,10 +112,19 @@ private slots:
         for (int i = 0; i < fields.size(); ++i) Fill(fields[i], texts[i]);
         auto* field = Find<QLineEdit>(result);
         const QSize designed = field->size();
+        // Text typed into the result field first leaves its caret at the end.
+        Fill(result, "typed by the user");
         QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton);
         QCOMPARE(field->text(), value);
         QCOMPARE(field->size(), designed);
+        // A long value shows its start, as a freshly filled field does: its
+        // first character at the left edge of the text area.
         QCOMPARE(field->cursorPosition(), 0);
+        QStyleOptionFrame frame;
+        frame.initFrom(field);
+        const QRect area = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+        const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(caret.center().x() <= area.left() + 4, qPrintable(QString::number(caret.center().x())));
         const QString whole = told ? value : QString();
         QCOMPARE(ShownToolTip(field), whole);
         QCOMPARE(Accessible(field)->text(QAccessible::Description), whole);
