@@ -39,7 +39,11 @@ tool() { LC_ALL=C.UTF-8 "$@"; }
 
 start() {
   : >"$log"
-  env -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_NUMERIC -u LC_MESSAGES "$binary" 2>>"$log" &
+  # The signals' default handling, as a desktop session starts programs:
+  # under nohup, or a runner that ignores SIGHUP, the program would rightly
+  # keep ignoring it.
+  env --default-signal=HUP,INT,TERM -u LANG -u LANGUAGE -u LC_ALL -u LC_CTYPE -u LC_NUMERIC -u LC_MESSAGES \
+    "$binary" 2>>"$log" &
   pid=$!
   window=$(tool timeout 20 xdotool search --sync --onlyvisible --classname '^ventar$' 2>/dev/null | head -n 1)
   [ -n "$window" ] || fail "the main window did not map"
