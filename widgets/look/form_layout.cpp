@@ -29,11 +29,7 @@ constexpr int kSuperscriptGap = 1;
 
 // The style's room for the caption of a button, in the button's coordinates.
 QRect CaptionRoom(const QAbstractButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
+    const QStyleOptionButton option = ButtonOption(button);
     QStyle::SubElement element = QStyle::SE_PushButtonContents;
     if (qobject_cast<const QRadioButton*>(button)) element = QStyle::SE_RadioButtonContents;
     if (qobject_cast<const QCheckBox*>(button)) element = QStyle::SE_CheckBoxContents;
@@ -99,6 +95,15 @@ void FitCaptionsToControls(QWidget* form) {
         const int missing = CaptionWidth(button) - CaptionRoom(button).width();
         if (missing > 0) button->resize(button->width() + missing, button->height());
     }
+}
+
+QStyleOptionButton ButtonOption(const QAbstractButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    return option;
 }
 
 int CaptionEnd(const QWidget* widget) {

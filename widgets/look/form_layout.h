@@ -6,6 +6,9 @@
 // designed place on the screen.
 #pragma once
 
+#include <QStyleOptionButton>
+
+class QAbstractButton;
 class QWidget;
 
 // Everything below in its order, then the shared style and the designed
@@ -33,6 +36,10 @@ void FitCaptionsToControls(QWidget* form);
 // stands right after the end of that button's caption, at its designed
 // height. (Screen readers leave it out: LeaveSuperscriptsUnspoken().)
 void PlaceSuperscripts(QWidget* form);
+
+// What the style places a button's indicator and caption by, as the button
+// fills it in itself (its own initStyleOption() is protected).
+QStyleOptionButton ButtonOption(const QAbstractButton* button);
 
 // Where a button's caption ends, in its parent's coordinates.
 int CaptionEnd(const QWidget* button);

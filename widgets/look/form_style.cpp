@@ -16,8 +16,10 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTabBar>
+#include <functional>
 
 #include "widgets/look/focus_frame.h"
+#include "widgets/look/form_layout.h"
 #include "widgets/look/readable_colour.h"
 #include "widgets/look/painted_surface.h"
 
@@ -47,15 +49,18 @@ void FillFocusFrame(QPainter* painter, const QRect& outer, qreal width, const QP
     painter->restore();
 }
 
-// What the style places a radio button's or a check box's indicator by, as
-// the buttons fill it in (their own function for it is protected).
-QStyleOptionButton IndicatorOption(const QAbstractButton* button) {
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    option.icon = button->icon();
-    option.iconSize = button->iconSize();
-    return option;
+// The colours along the inside of `outer` as they are painted under a mark
+// on `widget`: its parents, then what `drawUnmarked` draws of the control
+// itself without its focus.
+QList<QColor> ColoursUnderMark(const QWidget* widget, const QRect& outer,
+                               const std::function<void(QPainter*)>& drawUnmarked = {}) {
+    if (widget == nullptr) return {};
+    QImage image = PaintedBehind(widget);
+    if (drawUnmarked) {
+        QPainter imagePainter(&image);
+        drawUnmarked(&imagePainter);
+    }
+    return ColoursAlong(image, outer, 1);
 }
 
 class TFormStyle : public QProxyStyle {
@@ -127,20 +132,12 @@ public:
                 const QRect outer(QPoint(std::max(left, tab->rect.left() + 1), tab->rect.top() + inset),
                                   QPoint(std::min(left + textWidth + 5, tab->rect.right() - 1),
                                          tab->rect.bottom() - inset));
-                QList<QColor> under;
-                if (widget != nullptr) {
-                    QStyleOptionTab plainShape(*tab);
-                    plainShape.state &= ~State_HasFocus;
-                    QImage image = PaintedBehind(widget);
-                    QPainter imagePainter(&image);
+                const QList<QColor> under = ColoursUnderMark(widget, outer, [&](QPainter* image) {
                     if (tabBarBaseOf_ == widget) {
-                        QProxyStyle::drawPrimitive(PE_FrameTabBarBase, &tabBarBase_, &imagePainter, widget);
+                        QProxyStyle::drawPrimitive(PE_FrameTabBarBase, &tabBarBase_, image, widget);
                     }
-                    QProxyStyle::drawControl(CE_TabBarTabShape, &plainShape, &imagePainter, widget);
-                    imagePainter.end();
-
-                    under = ColoursAlong(image, outer, 1);
-                }
+                    QProxyStyle::drawControl(CE_TabBarTabShape, &plain, image, widget);
+                });
                 FillFocusFrame(painter, outer, kFocusFrameWidth, tab->palette, under);
             }
             return;
@@ -155,14 +152,9 @@ public:
             plain.state &= ~State_HasFocus;
             QProxyStyle::drawControl(element, &plain, painter, widget);
             const QRect outer = subElementRect(SE_PushButtonFocusRect, button, widget);
-            QList<QColor> under;
-            if (widget != nullptr) {
-                QImage image = PaintedBehind(widget);
-                QPainter imagePainter(&image);
-                QProxyStyle::drawControl(CE_PushButtonBevel, &plain, &imagePainter, widget);
-                imagePainter.end();
-                under = ColoursAlong(image, outer, 1);
-            }
+            const QList<QColor> under = ColoursUnderMark(widget, outer, [&](QPainter* image) {
+                QProxyStyle::drawControl(CE_PushButtonBevel, &plain, image, widget);
+            });
             FillFocusFrame(painter, outer, kFocusFrameWidth, button->palette, under);
             return;
         }
@@ -226,7 +218,7 @@ private:
         QRect outer = option->rect;
         // Only round the caption of an option or a check box.
         if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-            const QStyleOptionButton plain = IndicatorOption(button);
+            const QStyleOptionButton plain = ButtonOption(button);
             if (qobject_cast<const QRadioButton*>(button)) {
                 outer = FocusRectBesideIndicator(outer, subElementRect(SE_RadioButtonIndicator, &plain, widget));
             } else if (qobject_cast<const QCheckBox*>(button)) {
@@ -234,8 +226,7 @@ private:
             }
         }
         if (widget != nullptr) outer &= widget->rect();
-        QList<QColor> under;
-        if (widget != nullptr) under = ColoursAlong(PaintedBehind(widget), outer, 1);
+        QList<QColor> under = ColoursUnderMark(widget, outer);
         const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
         if (under.isEmpty() && focus != nullptr && focus->backgroundColor.isValid()) {
             under.append(focus->backgroundColor);
@@ -252,7 +243,7 @@ private:
     // It stands out from the colours that it replaces, those of the
     // unfocused panel, wherever one colour can.
     void DrawFieldMark(const QStyleOption* option, QPainter* painter, const QWidget* widget) const {
-        QList<QColor> under = ColoursAlong(PaintedBehind(widget), option->rect, 1);
+        QList<QColor> under = ColoursUnderMark(widget, option->rect);
         QImage panel(option->rect.size(), QImage::Format_ARGB32_Premultiplied);
         panel.fill(Qt::transparent);
         QPainter panelPainter(&panel);
