@@ -40,18 +40,11 @@ int CaptionWidth(const QAbstractButton* button) {
     return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
 }
 
-}  // namespace
-
-void ApplyFormLook(QWidget* form) {
-    ApplyWindowFont(form);
-    ApplyFormStyle(form);
-    SizeLabelsToText(form);
-    FitCaptionsToControls(form);
-    PlaceSuperscripts(form);
-    LeaveSuperscriptsUnspoken(form);
-    ShowDesignedColoursReadably(form);
-}
-
+// The window font: "MS Sans Serif" at 11 pixels where installed, otherwise
+// Liberation Sans (Arial's metrics) or the nearest sans-serif face. A label
+// with a font of its own ("ownFontPixelSize", "ownFontBold",
+// "ownFontUnderline" in the form) keeps the window's family; the drop-down
+// menus, which are windows of their own, take the window font too.
 void ApplyWindowFont(QWidget* form) {
     // Liberation Sans has Arial's metrics, the closest to the designed face
     // among free fonts; DejaVu Sans would be wider than the layout allows.
@@ -74,6 +67,9 @@ void ApplyWindowFont(QWidget* form) {
     }
 }
 
+// Every label takes the size of its text; a word-wrapped label keeps its
+// width (widened only by a word that does not fit) and takes the height of
+// its lines. Call after the fonts are final.
 void SizeLabelsToText(QWidget* form) {
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (!label->wordWrap()) {
@@ -89,12 +85,47 @@ void SizeLabelsToText(QWidget* form) {
     }
 }
 
+// A button whose caption does not fit in the room that its style leaves for
+// it is widened just enough: the designed width was made for the classic
+// Windows look, and other styles draw bigger indicators and margins.
 void FitCaptionsToControls(QWidget* form) {
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
         if (button->text().isEmpty() || button->parent() == nullptr) continue;
         const int missing = CaptionWidth(button) - CaptionRoom(button).width();
         if (missing > 0) button->resize(button->width() + missing, button->height());
     }
+}
+
+// Where a button's caption ends, in its parent's coordinates.
+int CaptionEnd(const QWidget* widget) {
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button == nullptr) return widget->geometry().right() + 1;
+    return button->x() + CaptionRoom(button).left() + CaptionWidth(button);
+}
+
+// A label marked "superscriptOf" (the name of a radio button or check box)
+// stands right after the end of that button's caption, at its designed
+// height.
+void PlaceSuperscripts(QWidget* form) {
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const QString base = label->property(designed::kSuperscriptOf).toString();
+        if (base.isEmpty()) continue;
+        const QWidget* button = label->parentWidget()->findChild<QWidget*>(base);
+        if (button == nullptr) continue;
+        label->move(CaptionEnd(button) + kSuperscriptGap, label->y());
+    }
+}
+
+}  // namespace
+
+void ApplyFormLook(QWidget* form) {
+    ApplyWindowFont(form);
+    ApplyFormStyle(form);
+    SizeLabelsToText(form);
+    FitCaptionsToControls(form);
+    PlaceSuperscripts(form);
+    LeaveSuperscriptsUnspoken(form);
+    ShowDesignedColoursReadably(form);
 }
 
 QStyleOptionButton ButtonOption(const QAbstractButton* button) {
@@ -104,22 +135,6 @@ QStyleOptionButton ButtonOption(const QAbstractButton* button) {
     option.icon = button->icon();
     option.iconSize = button->iconSize();
     return option;
-}
-
-int CaptionEnd(const QWidget* widget) {
-    const auto* button = qobject_cast<const QAbstractButton*>(widget);
-    if (button == nullptr) return widget->geometry().right() + 1;
-    return button->x() + CaptionRoom(button).left() + CaptionWidth(button);
-}
-
-void PlaceSuperscripts(QWidget* form) {
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        const QString base = label->property(designed::kSuperscriptOf).toString();
-        if (base.isEmpty()) continue;
-        const QWidget* button = label->parentWidget()->findChild<QWidget*>(base);
-        if (button == nullptr) continue;
-        label->move(CaptionEnd(button) + kSuperscriptGap, label->y());
-    }
 }
 
 void PlaceAtDesignedPosition(QWidget* form) {
