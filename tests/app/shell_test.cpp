@@ -20,7 +20,7 @@
 #include "forms/program_windows.h"
 #include "forms/version.h"
 #include "support/designed_forms.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ private slots:
         QString caption, text;
         QStringList buttons;
         bool hasIcon = true;
-        ModalWatcher watcher([&](QWidget* dialog) {
+        const Opener notice("the notice", [] { ShowNotice("Выберите формулу для расчета!"); });
+        const bool opened = OpenModal(notice, [&](QWidget* dialog) {
             caption = dialog->windowTitle();
             text = dialog->findChild<QLabel*>("Message")->text();
             for (auto* b : dialog->findChildren<QPushButton*>()) buttons << b->text();
@@ -119,8 +120,7 @@ private slots:
             for (auto* l : dialog->findChildren<QLabel*>()) hasIcon |= !l->pixmap().isNull();
             QTest::keyClick(dialog, Qt::Key_Return);
         });
-        ShowNotice("Выберите формулу для расчета!");
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QCOMPARE(caption, QString("Вентар"));
         QCOMPARE(text, QString("Выберите формулу для расчета!"));
         QCOMPARE(buttons, QStringList{"OK"});
@@ -138,7 +138,7 @@ private slots:
     void noticeClosesEveryWay() {
         QFETCH(int, way);
         QPointer<QWidget> shown;
-        ModalWatcher watcher([&](QWidget* dialog) {
+        const bool opened = OpenModal({"the notice", [] { ShowNotice("x"); }}, [&](QWidget* dialog) {
             shown = dialog;
             auto* ok = dialog->findChild<QPushButton*>("OK");
             switch (way) {
@@ -149,8 +149,7 @@ private slots:
             case 4: QTest::keyClick(ok, Qt::Key_Space); break;
             }
         });
-        ShowNotice("x");
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QVERIFY(shown.isNull());  // closed and destroyed
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(MainWindow()));
     }
@@ -158,14 +157,14 @@ private slots:
     void noticeSizedAndCentred() {
         QRect geometry;
         QRect buttonRect, textRect;
-        ModalWatcher watcher([&](QWidget* dialog) {
+        const Opener notice("the notice", [] { ShowNotice("Выберите формулу для расчета!"); });
+        const bool opened = OpenModal(notice, [&](QWidget* dialog) {
             geometry = dialog->frameGeometry();
             buttonRect = dialog->findChild<QPushButton*>("OK")->geometry();
             textRect = dialog->findChild<QLabel*>("Message")->geometry();
             dialog->close();
         });
-        ShowNotice("Выберите формулу для расчета!");
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         const QRect screen = MainWindow()->screen()->geometry();
         QVERIFY(qAbs(geometry.center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(geometry.center().y() - screen.center().y()) <= 1);
@@ -177,7 +176,14 @@ private slots:
     void failureInAHandlerShowsTheErrorBoxAndTheRunGoesOn() {
         QString caption, text;
         bool icon = false;
-        ModalWatcher watcher([&](QWidget* dialog) {
+        bool afterThrow = false;
+        const Opener failure("a division by zero in a handler", [&] {
+            Guarded([&] {
+                calc::EvaluateFormula(calc::qtCurrent, 1, "5", "0", "");
+                afterThrow = true;
+            })();
+        });
+        const bool opened = OpenModal(failure, [&](QWidget* dialog) {
             auto* box = qobject_cast<TErrorBox*>(dialog);
             QVERIFY(box);
             caption = box->windowTitle();
@@ -187,12 +193,7 @@ private slots:
             QCOMPARE(box->findChildren<QPushButton*>().size(), 1);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        bool afterThrow = false;
-        Guarded([&] {
-            calc::EvaluateFormula(calc::qtCurrent, 1, "5", "0", "");
-            afterThrow = true;
-        })();
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QVERIFY(!afterThrow);
         QCOMPARE(caption, QString("Вентар"));
         QCOMPARE(text, QString("Floating point division by zero."));
@@ -202,12 +203,13 @@ private slots:
 
     void typedMarkupIsShownLiterally() {
         QString text;
-        ModalWatcher watcher([&](QWidget* dialog) {
+        const Opener failure("a markup text that is no number",
+                             [] { Guarded([] { calc::ParseNumber("<b>x</b><img src=a>"); })(); });
+        const bool opened = OpenModal(failure, [&](QWidget* dialog) {
             text = qobject_cast<TErrorBox*>(dialog)->ShownText();
             dialog->close();
         });
-        Guarded([] { calc::ParseNumber("<b>x</b><img src=a>"); })();
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QCOMPARE(text, QString("'<b>x</b><img src=a>' is not a valid floating point value."));
     }
 

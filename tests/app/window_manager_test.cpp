@@ -6,7 +6,6 @@
 // open, whose they are, a minimized modal window, and the e-mail link's road
 // to xdg-open.
 #include <QAbstractNativeEventFilter>
-#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -24,7 +23,7 @@
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
 #include "support/designed_forms.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 
 #include <xcb/xcb.h>
 
@@ -157,10 +156,20 @@ class WindowManagerTest : public QObject {
                                5000);
     }
 
-    // Opens `what` ("N3", "N4", "notice", "error") from the main window;
-    // `inside` runs while it is open, and the window is closed after.
+    // What opens `what` ("N3", "N4", "notice", "error") from the main window.
+    static Opener Opening(const QString& what) {
+        if (what == "notice") return {"the notice", [] { ShowNotice("Выберите формулу для расчета!"); }};
+        if (what == "error") {
+            return {"the error box",
+                    [] { Guarded([] { calc::EvaluateFormula(calc::qtCurrent, 1, "5", "0", ""); })(); }};
+        }
+        return MenuItem(MainWindow(), what);
+    }
+
+    // Opens `what`; `inside` runs while it is open, and the window is closed
+    // after.
     static bool Open(const QString& what, const std::function<void(QWidget*)>& inside) {
-        ModalWatcher watcher([&](QWidget* window) {
+        return OpenModal(Opening(what), [&](QWidget* window) {
             inside(window);
             if (auto* form = qobject_cast<TInformationWindow*>(window)) {
                 form->CloseRequest();
@@ -168,14 +177,6 @@ class WindowManagerTest : public QObject {
                 window->close();
             }
         });
-        if (what == "notice") {
-            ShowNotice("Выберите формулу для расчета!");
-        } else if (what == "error") {
-            Guarded([] { calc::EvaluateFormula(calc::qtCurrent, 1, "5", "0", ""); })();
-        } else {
-            MainWindow()->findChild<QAction*>(what)->trigger();
-        }
-        return watcher.Seen();
     }
 
 private slots:
@@ -216,17 +217,18 @@ private slots:
         if (!leftAt.isNull()) {
             // The user moves it there and closes it.
             QRect left;
-            QVERIFY(Open(item, [&](QWidget* window) {
+            const bool opened = Open(item, [&](QWidget* window) {
                 if (!SettledFrameOnX(window).isValid()) return;
                 window->move(leftAt);
                 (void)QTest::qWaitFor([&] { return FrameOnX(window).topLeft() == leftAt; }, 5000);
                 left = SettledFrameOnX(window);
-            }));
+            });
+            if (!opened) return;
             QCOMPARE(left.topLeft(), leftAt);
         }
         QVERIFY(MainWindowAt(main));
         QRect shown;
-        QVERIFY(Open(item, [&](QWidget* window) { shown = SettledFrameOnX(window); }));
+        if (!Open(item, [&](QWidget* window) { shown = SettledFrameOnX(window); })) return;
         QVERIFY(shown.isValid());
         if (pulledLeft) {
             QCOMPARE(shown.topLeft(), QPoint(2048 - shown.width(), DesignedPosition(DesignedAboutForm()).y()));
@@ -253,12 +255,13 @@ private slots:
         QFETCH(QPoint, centre);
         QVERIFY(MainWindowAt(main));
         QRect frame;
-        QVERIFY(Open(what, [&](QWidget* dialog) {
+        const bool opened = Open(what, [&](QWidget* dialog) {
             // Settled: recentred once the frame was known.
             (void)SettledFrameOnX(dialog);
             QTest::qWait(100);
             frame = SettledFrameOnX(dialog);
-        }));
+        });
+        if (!opened) return;
         QVERIFY(frame.isValid());
         // Integer halves: within one pixel of the monitor's centre.
         QVERIFY2(qAbs(frame.center().x() - centre.x()) <= 1 && qAbs(frame.center().y() - centre.y()) <= 1,
@@ -282,12 +285,13 @@ private slots:
         QFETCH(QString, what);
         QVERIFY(MainWindowAt(MainOnLeft()));
         QString owner;
-        QVERIFY(Open(what, [&](QWidget* modal) {
+        const bool opened = Open(what, [&](QWidget* modal) {
             if (!SettledFrameOnX(modal).isValid()) return;
             const QRegularExpressionMatch id = QRegularExpression("window id # (0x[0-9a-f]+)")
                                                    .match(Run("xprop", {"-id", Id(modal), "WM_TRANSIENT_FOR"}));
             owner = QString::number(id.captured(1).toULongLong(nullptr, 16));
-        }));
+        });
+        if (!opened) return;
         QCOMPARE(owner, Id(MainWindow()));
     }
 
@@ -305,7 +309,7 @@ private slots:
         QVERIFY(MainWindowAt(MainOnLeft()));
         bool mainMinimized = false, modalBack = false, modalActiveOnX = false, mainRestored = false;
         const FocusOnX focus;
-        QVERIFY(Open(what, [&](QWidget* modal) {
+        const bool opened = Open(what, [&](QWidget* modal) {
             if (!FocusSettledOn(focus, modal)) return;
             Xdotool({"windowminimize", Id(modal)});
             mainMinimized =
@@ -319,7 +323,8 @@ private slots:
                     return !MainWindow()->isMinimized() && MainWindow()->isVisible() && !IconicOnX(MainWindow());
                 },
                 5000);
-        }));
+        });
+        if (!opened) return;
         QVERIFY(mainMinimized);
         QVERIFY(modalBack);
         QVERIFY(modalActiveOnX);
@@ -333,13 +338,14 @@ private slots:
         QVERIFY(MainWindowAt(MainOnLeft()));
         bool modalActive = false;
         const FocusOnX focus;
-        QVERIFY(Open("N3", [&](QWidget* modal) {
+        const bool opened = Open("N3", [&](QWidget* modal) {
             if (!FocusSettledOn(focus, modal)) return;
             Xdotool({"windowactivate", Id(MainWindow())});
             QTest::qWait(200);
             modalActive =
                 QTest::qWaitFor([modal] { return ActiveOnX() == modal && modal->isActiveWindow(); }, 5000);
-        }));
+        });
+        if (!opened) return;
         QVERIFY(modalActive);
     }
 
@@ -354,13 +360,14 @@ private slots:
         QString activeAfter;
         bool otherWasActive = false;
         const FocusOnX focus;
-        QVERIFY(Open("N3", [&](QWidget* window) {
+        const bool opened = Open("N3", [&](QWidget* window) {
             if (!FocusSettledOn(focus, window)) return;
             Xdotool({"windowactivate", otherId});
             otherWasActive =
                 QTest::qWaitFor([&] { return Run("xdotool", {"getactivewindow"}).trimmed() == otherId; }, 5000);
             (void)QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 2000);
-        }));
+        });
+        if (!opened) return;
         QTest::qWait(300);
         activeAfter = Run("xdotool", {"getactivewindow"}).trimmed();
         const bool mainActive = MainWindow()->isActiveWindow();
@@ -385,7 +392,7 @@ private slots:
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit() + ":" + path);
         QVERIFY(MainWindowAt(MainOnLeft()));
-        QVERIFY(Open("N4", [&](QWidget* window) {
+        const bool helpOpened = Open("N4", [&](QWidget* window) {
             auto* link = window->findChild<QLabel*>("Label4");
             QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                               link->mapTo(window, link->rect().center()));
@@ -396,7 +403,8 @@ private slots:
                     return file.open(QIODevice::ReadOnly) && file.readAll().endsWith('\n');
                 },
                 5000);
-        }));
+        });
+        if (!helpOpened) return;
         qputenv("PATH", path);
         QFile opened(record);
         QVERIFY(opened.open(QIODevice::ReadOnly));

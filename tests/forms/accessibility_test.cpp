@@ -14,17 +14,11 @@
 
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
-#include "support/window_test_support.h"
+#include "support/fresh_main_window_test.h"
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FreshMainWindowTest {
     Q_OBJECT
 
-    TMainWindow* form_ = nullptr;
-
-    template <class T>
-    T* Find(const QString& name) {
-        return FindControl<T>(form_, name);
-    }
     static QString Spoken(QObject* object, QAccessible::Text text) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
         return accessible ? accessible->text(text) : QString("(not accessible)");
@@ -42,12 +36,6 @@ class AccessibilityTest : public QObject {
     }
 
 private slots:
-    void init() { QVERIFY(ShowFreshMainWindow(form_)); }
-    void cleanup() {
-        delete form_;
-        form_ = nullptr;
-    }
-
     void fieldsAreNamedByTheirRow_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("name");
@@ -149,7 +137,8 @@ private slots:
         });
         poll.start();
         QTimer::singleShot(3000, &poll, &QTimer::stop);
-        QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, field->mapTo(form_, field->rect().center()));
+        QTest::mouseClick(Form()->windowHandle(), Qt::RightButton, {},
+                          field->mapTo(Form(), field->rect().center()));
         QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() || !poll.isActive(), 3000);
         QCOMPARE(texts, QStringList({"&Отменить действие", "&Повторить действие", "&Вырезать", "&Копировать",
                                      "В&ставить", "Удалить", "Выделить всё"}));

@@ -18,7 +18,7 @@
 #include "widgets/fields/visible_span.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 
 namespace {
 
@@ -103,12 +103,12 @@ private slots:
         FindControl<QRadioButton>(MainWindow(), "RadioButton1")->click();
         Field("Edit2")->setText("1");
         QString quoted;
-        ModalWatcher watcher([&](QWidget* dialog) {
-            if (auto* box = qobject_cast<TErrorBox*>(dialog)) quoted = box->Text();
-            dialog->close();
-        });
-        QTest::mouseClick(FindControl<QPushButton>(MainWindow(), "Button1"), Qt::LeftButton);
-        QVERIFY(watcher.Seen());
+        const bool opened =
+            OpenModal(ClickOn(FindControl<QPushButton>(MainWindow(), "Button1")), [&](QWidget* dialog) {
+                if (auto* box = qobject_cast<TErrorBox*>(dialog)) quoted = box->Text();
+                dialog->close();
+            });
+        if (!opened) return;
         QCOMPARE(quoted, "'" + text + kTail);
         QCOMPARE(Field("Edit1")->text(), text);
     }

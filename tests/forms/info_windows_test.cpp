@@ -20,7 +20,7 @@
 #include "forms/version.h"
 #include "support/mail_catcher.h"
 #include "support/designed_forms.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 
 class InfoWindowsTest : public QObject {
     Q_OBJECT
@@ -29,13 +29,6 @@ class InfoWindowsTest : public QObject {
 
     static TInformationWindow* Window(const QString& item) {
         return item == "N3" ? static_cast<TInformationWindow*>(AboutWindow()) : HelpWindow();
-    }
-    // Opens the window through its menu item; `inside` runs while it is open
-    // and must close it.
-    void OpenFromMenu(const QString& item, const std::function<void(QWidget*)>& inside) {
-        ModalWatcher watcher(inside);
-        MainWindow()->findChild<QAction*>(item)->trigger();
-        QVERIFY(watcher.Seen());
     }
 
 private slots:
@@ -73,7 +66,7 @@ private slots:
         QPoint shownAt;
         QStringList shownTexts;
         bool mainActive = true;
-        OpenFromMenu(item, [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), item), [&](QWidget* window) {
             shownCaption = window->windowTitle();
             QVERIFY(window->windowFlags().testFlags(Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint));
             QVERIFY(window->minimumSize() != window->maximumSize());
@@ -84,7 +77,7 @@ private slots:
             }
             // The window system may hand over the activation after the window shows.
             QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
-            focus = QApplication::focusWidget()->objectName();
+            focus = FocusName();
             mainActive = MainWindow()->isActiveWindow();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
         });
@@ -121,7 +114,7 @@ private slots:
     void mainWindowCloseWaitsWhileOpen() {
         bool closed = true;
         bool stillOpen = false;
-        OpenFromMenu("N3", [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N3"), [&](QWidget* window) {
             closed = MainWindow()->windowHandle()->close();
             stillOpen = window->isVisible() && QApplication::activeModalWidget() == window;
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
@@ -160,7 +153,8 @@ private slots:
         TInformationWindow* form = Window(item);
         QPointer<QWidget> alive = form;
         int result = -1;
-        ModalWatcher watcher([&](QWidget* window) {
+        const Opener showing("ShowModal() of " + form->objectName(), [&] { result = form->ShowModal(); });
+        const bool opened = OpenModal(showing, [&](QWidget* window) {
             auto* close = window->findChild<QPushButton*>("Button1");
             switch (way) {
             case 0: QTest::mouseClick(close, Qt::LeftButton); break;
@@ -169,8 +163,7 @@ private slots:
             case 3: window->close(); break;
             }
         });
-        result = form->ShowModal();
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QCOMPARE(result, mrCancel);
         QVERIFY(alive);
         QVERIFY(!form->isVisible());
@@ -178,7 +171,7 @@ private slots:
 
     void escapeDoesNotClose() {
         bool openAfterEscape = false;
-        OpenFromMenu("N3", [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N3"), [&](QWidget* window) {
             QTest::keyClick(window->findChild<QPushButton*>("Button1"), Qt::Key_Escape);
             QTest::keyClick(window, Qt::Key_Escape);
             openAfterEscape = window->isVisible();
@@ -195,7 +188,7 @@ private slots:
         field->setFocus();
         QString typedWhileOpen;
         bool noOtherWindow = false;
-        OpenFromMenu("N4", [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N4"), [&](QWidget* window) {
             // Through the window system, as the user's input comes; a
             // calculation reached here would open a notice and fail the test.
             QWindow* main = MainWindow()->windowHandle();
@@ -225,7 +218,7 @@ private slots:
         QSKIP("Windows decides the activation itself: a program cannot hand it to another by pretending");
 #endif
         QWidget* activeAfterClose = MainWindow();
-        OpenFromMenu("N3", [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N3"), [&](QWidget* window) {
             QApplication::setActiveWindow(nullptr);  // the program no longer has the activation
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
             activeAfterClose = QApplication::activeWindow();
@@ -239,14 +232,14 @@ private slots:
     }
 
     void movedWindowReopensWhereItWasLeft() {
-        OpenFromMenu("N3", [](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N3"), [](QWidget* window) {
             window->move(300, 200);
             window->resize(260, 220);
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
         });
         QPoint place;
         QSize size;
-        OpenFromMenu("N3", [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N3"), [&](QWidget* window) {
             place = window->pos();
             size = window->size();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
@@ -269,7 +262,7 @@ private slots:
         QFETCH(int, messages);
         mail_.urls.clear();
         bool stillOpen = false;
-        OpenFromMenu("N4", [&](QWidget* window) {
+        OpenModal(MenuItem(MainWindow(), "N4"), [&](QWidget* window) {
             // Through the window system, which also tells a double click.
             auto* link = window->findChild<QLabel*>("Label4");
             QWindow* handle = window->windowHandle();
@@ -345,9 +338,9 @@ private slots:
 
     // Last: once the application is told to quit, no later event loop runs.
     void quittingWhileOpenEndsTheShowingAsCancel() {
-        ModalWatcher watcher([](QWidget*) { QCoreApplication::exit(0); });
-        const int result = HelpWindow()->ShowModal();
-        QVERIFY(watcher.Seen());
+        int result = -1;
+        const Opener showing("ShowModal() of Form4", [&] { result = HelpWindow()->ShowModal(); });
+        if (!OpenModal(showing, [](QWidget*) { QCoreApplication::exit(0); })) return;
         QCOMPARE(result, mrCancel);
         QVERIFY(!HelpWindow()->isVisible());
     }

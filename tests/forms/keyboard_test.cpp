@@ -22,19 +22,12 @@
 #include "forms/help_window.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
+#include "support/fresh_main_window_test.h"
 #include "support/mail_catcher.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 #include "widgets/look/readable_colour.h"
 
 namespace {
-
-QString FocusName() {
-    QWidget* focus = QApplication::focusWidget();
-    if (focus == nullptr) return "(none)";
-    if (qobject_cast<QTabBar*>(focus)) return "tabs";
-    if (qobject_cast<QMenuBar*>(focus)) return "menu bar";
-    return focus->objectName();
-}
 
 // The pixels that differ by at least 3:1 between two images of one widget:
 // what WCAG asks of a focus mark against the same pixels unmarked.
@@ -102,21 +95,17 @@ const QList<TPage> kPages{
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public FreshMainWindowTest {
     Q_OBJECT
 
-    TMainWindow* form_ = nullptr;
     MailCatcher mail_;
 
-    QRadioButton* Radio(int n) { return FindControl<QRadioButton>(form_, QString("RadioButton%1").arg(n)); }
-    QLineEdit* Edit(int n) { return FindControl<QLineEdit>(form_, QString("Edit%1").arg(n)); }
-    QTabWidget* Pages() { return FindControl<QTabWidget>(form_, "PageControl2"); }
-    QMenuBar* Bar() { return FindControl<QMenuBar>(form_, "MainMenu1"); }
-    QMenu* Menu() { return FindControl<QMenu>(form_, "N1"); }
+    QMenuBar* Bar() { return Find<QMenuBar>("MainMenu1"); }
+    QMenu* Menu() { return Find<QMenu>("N1"); }
 
     // A key through the window system, as the user types it.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(form_->windowHandle(), key, modifiers);
+        QTest::keyClick(Form()->windowHandle(), key, modifiers);
     }
     QStringList Walk(Qt::Key key, qsizetype steps) {
         QStringList seen;
@@ -137,13 +126,6 @@ class KeyboardTest : public QObject {
 private slots:
     void initTestCase() { QDesktopServices::setUrlHandler("mailto", &mail_, "open"); }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler("mailto"); }
-
-    // A fresh window each time: nothing chosen, nothing typed.
-    void init() { QVERIFY(ShowFreshMainWindow(form_)); }
-    void cleanup() {
-        delete form_;
-        form_ = nullptr;
-    }
 
     // The whole Tab order of each page, from the tab strip round to it and
     // back, on a fresh window and after each option is chosen by keys or by
@@ -185,7 +167,7 @@ private slots:
                 QCOMPARE(FocusName(), chosen);
                 tabs->setFocus(Qt::TabFocusReason);
             } else {
-                QTest::mouseClick(FindControl<QRadioButton>(form_, chosen), Qt::LeftButton);
+                QTest::mouseClick(Find<QRadioButton>(chosen), Qt::LeftButton);
                 tabs->setFocus(Qt::TabFocusReason);
             }
             QCOMPARE(Checked(), QStringList{chosen});
@@ -270,8 +252,8 @@ private slots:
         start->setFocus(Qt::TabFocusReason);
         QAction* menu = Menu()->menuAction();
 
-        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QTest::keyPress(Form()->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(Form()->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
         QCOMPARE(FocusName(), QString("menu bar"));
         QCOMPARE(Bar()->activeAction(), menu);
         QVERIFY(!Menu()->isVisible());
@@ -280,11 +262,11 @@ private slots:
         QCOMPARE(Bar()->activeAction(), nullptr);
 
         // Alt then Down: the menu opens on "О программе"; Escape twice leaves.
-        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QTest::keyPress(Form()->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(Form()->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
         Key(Qt::Key_Down);
         QTRY_VERIFY(Menu()->isVisible());
-        QCOMPARE(Menu()->activeAction(), FindControl<QAction>(form_, "N3"));
+        QCOMPARE(Menu()->activeAction(), Find<QAction>("N3"));
         QTest::keyClick(Menu(), Qt::Key_Escape);
         QTRY_VERIFY(!Menu()->isVisible());
         QCOMPARE(Bar()->activeAction(), menu);
@@ -307,9 +289,9 @@ private slots:
     void altWithAKeyBetweenIsNoTap() {
         Edit(1)->setFocus(Qt::TabFocusReason);
         TypeText(Edit(1), "12");
-        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyClick(form_->windowHandle(), Qt::Key_M, Qt::AltModifier);
-        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QTest::keyPress(Form()->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyClick(Form()->windowHandle(), Qt::Key_M, Qt::AltModifier);
+        QTest::keyRelease(Form()->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
         QCOMPARE(FocusName(), QString("Edit1"));
         QCOMPARE(Bar()->activeAction(), nullptr);
         QCOMPARE(Edit(1)->text(), QString("12"));
@@ -328,8 +310,8 @@ private slots:
         };
         QVERIFY(!highlighted());
         Edit(1)->setFocus(Qt::TabFocusReason);
-        QTest::keyPress(form_->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
-        QTest::keyRelease(form_->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        QTest::keyPress(Form()->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(Form()->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
         QVERIFY(highlighted());
         Key(Qt::Key_Escape);
         QVERIFY(!highlighted());
@@ -340,7 +322,7 @@ private slots:
     void focusIsDrawnFromTheFirstKeyPress() {
         QTabBar* tabs = Pages()->tabBar();
         tabs->setFocus(Qt::OtherFocusReason);
-        form_->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        Form()->setAttribute(Qt::WA_KeyboardFocusChange, false);
         QCOMPARE(FocusFramePixels(tabs), 0);
         Key(Qt::Key_Right);
         QCOMPARE(FocusName(), QString("tabs"));
@@ -399,11 +381,11 @@ private slots:
     }
     void aboutShowsItsFocusAtOnceWhenOpenedByKeys() {
         QFETCH(bool, byKeys);
-        QAction* about = FindControl<QAction>(form_, "N3");
+        QAction* about = Find<QAction>("N3");
         QString focus;
         QStyle::State state;
         int marked = -1, least = 0;
-        ModalWatcher watcher([&](QWidget* window) {
+        const auto inside = [&](QWidget* window) {
             if (!QTest::qWaitForWindowActive(window)) return;
             QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
             focus = FocusName();
@@ -414,20 +396,22 @@ private slots:
             marked = FocusFramePixels(close);
             least = close->width() + close->height();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
+        };
+        const Opener menu(byKeys ? "F10, then Enter on the menu item N3" : "a click on the menu item N3", [&] {
+            if (byKeys) {
+                Key(Qt::Key_F10);
+                QTRY_VERIFY(Menu()->isVisible());
+                if (Menu()->activeAction() == nullptr) QTest::keyClick(Menu(), Qt::Key_Down);
+                QCOMPARE(Menu()->activeAction(), about);
+                QTest::keyClick(Menu(), Qt::Key_Return);
+            } else {
+                QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(Menu()->menuAction()).center());
+                QTRY_VERIFY(Menu()->isVisible());
+                QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(about).center());
+            }
         });
         Edit(1)->setFocus(Qt::TabFocusReason);
-        if (byKeys) {
-            Key(Qt::Key_F10);
-            QTRY_VERIFY(Menu()->isVisible());
-            if (Menu()->activeAction() == nullptr) QTest::keyClick(Menu(), Qt::Key_Down);
-            QCOMPARE(Menu()->activeAction(), about);
-            QTest::keyClick(Menu(), Qt::Key_Return);
-        } else {
-            QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(Menu()->menuAction()).center());
-            QTRY_VERIFY(Menu()->isVisible());
-            QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(about).center());
-        }
-        QVERIFY(watcher.Seen());
+        if (!OpenModal(menu, inside)) return;
         QCOMPARE(focus, QString("Button1"));
         const QStyle::State shown = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         QCOMPARE(state & shown, byKeys ? shown : QStyle::State_HasFocus);
@@ -454,7 +438,7 @@ private slots:
         QStringList order;
         int framed = -1, unframed = -1;
         bool openAfterEscape = false;
-        ModalWatcher watcher([&](QWidget* window) {
+        const bool opened = OpenModal(MenuItem(Form(), "N4"), [&](QWidget* window) {
             if (!QTest::qWaitForWindowActive(window)) return;
             // The window system may hand over the focus after the activation.
             QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
@@ -473,8 +457,7 @@ private slots:
             order << FocusName();
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
         });
-        form_->findChild<QAction*>("N4")->trigger();
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QCOMPARE(order, (QStringList{"Button1", "Label4", "Button1", "Label4"}));
         QCOMPARE(unframed, 0);
         QVERIFY2(framed > 20, qPrintable(QString::number(framed)));

@@ -18,7 +18,8 @@
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/designed_forms.h"
-#include "support/window_test_support.h"
+#include "support/fresh_main_window_test.h"
+#include "support/modal_windows.h"
 
 namespace {
 
@@ -33,36 +34,20 @@ QList<const QWidget*> PagesOf(const QMainWindow* window) {
 
 }  // namespace
 
-class TabsTest : public QObject {
+class TabsTest : public FreshMainWindowTest {
     Q_OBJECT
-
-    TMainWindow* form_ = nullptr;
-
-    template <class T>
-    T* Find(const QString& name) {
-        return FindControl<T>(form_, name);
-    }
-    QLineEdit* Edit(int n) { return Find<QLineEdit>(QString("Edit%1").arg(n)); }
-    QRadioButton* Radio(int n) { return Find<QRadioButton>(QString("RadioButton%1").arg(n)); }
-    QPushButton* Button(int n) { return Find<QPushButton>(QString("Button%1").arg(n)); }
-    QTabWidget* Pages() { return Find<QTabWidget>("PageControl2"); }
 
     void ShowPage(int index) {
         QTabBar* bar = Pages()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
         QCOMPARE(Pages()->currentIndex(), index);
     }
-    void Type(QLineEdit* field, const QString& text) {
-        QTest::mouseClick(field, Qt::LeftButton);
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Delete);
-        TypeText(field, text);
-    }
     // Clicks the button and returns the text of the notice or error box it
     // opened, or an empty string when none opened.
     QString Press(QPushButton* button) {
         QString shown;
-        ModalWatcher watcher(
+        OpenModalIfAny(
+            ClickOn(button),
             [&](QWidget* dialog) {
                 if (auto* box = qobject_cast<TErrorBox*>(dialog))
                     shown = box->Text();
@@ -71,29 +56,18 @@ class TabsTest : public QObject {
                 QTest::keyClick(dialog, Qt::Key_Escape);
             },
             1000);
-        QTest::mouseClick(button, Qt::LeftButton);
         return shown;
-    }
-    QString FocusName() {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus) return "(none)";
-        if (qobject_cast<QTabBar*>(focus)) return "tabs";
-        return focus->objectName();
     }
 
 private slots:
     void init() {
         calc::SetDecimalSeparator('.');
-        QVERIFY(ShowFreshMainWindow(form_));
-    }
-    void cleanup() {
-        delete form_;
-        form_ = nullptr;
+        FreshMainWindowTest::init();
     }
 
     void pagesFitTheDesignedWidth() {
         QTabBar* bar = Pages()->tabBar();
-        QCOMPARE(form_->centralWidget()->size(), DesignedClientSize());
+        QCOMPARE(Form()->centralWidget()->size(), DesignedClientSize());
         const QStringList captions{"Сила тока", "Напряжение", "Сопротивление", "Мощность"};
         QCOMPARE(bar->count(), 4);
         for (int i = 0; i < 4; ++i) {
@@ -188,9 +162,9 @@ private slots:
             QCOMPARE(widget->geometry(), geometry);
         }
         // Resizing the window moves and stretches nothing inside the pages.
-        form_->resize(700, 500);
+        Form()->resize(700, 500);
         QCOMPARE(widget->pos(), geometry.topLeft());
-        QCOMPARE(Pages()->size(), form_->centralWidget()->size());
+        QCOMPARE(Pages()->size(), Form()->centralWidget()->size());
     }
 
     void smallExponentLabelHasItsOwnEightPixelFont() {
@@ -222,7 +196,7 @@ private slots:
         QFETCH(QStringList, rows);
         QFETCH(QString, result);
         ShowPage(page);
-        const TMainWindow::TCalculatorTab& tab = form_->Tab(page);
+        const TMainWindow::TCalculatorTab& tab = Form()->Tab(page);
         for (int row = 0; row < 3; ++row) Type(tab.rows[row], rows[row]);
         QTest::mouseClick(tab.options[option - 1], Qt::LeftButton);
         QVERIFY(tab.options[option - 1]->isChecked());
@@ -376,9 +350,9 @@ private slots:
 
     // Narrower than its four tabs, the strip scrolls; every tab is reached.
     void narrowWindowScrollsToEveryTab() {
-        form_->resize(200, form_->height());
+        Form()->resize(200, Form()->height());
         QTabBar* bar = Pages()->tabBar();
-        QVERIFY(form_->width() <= 200);
+        QVERIFY(Form()->width() <= 200);
         QToolButton* right = nullptr;
         for (QToolButton* arrow : bar->findChildren<QToolButton*>()) {
             if (arrow->arrowType() == Qt::RightArrow) right = arrow;

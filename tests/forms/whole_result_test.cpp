@@ -18,28 +18,16 @@
 #include <QToolTip>
 
 #include "forms/main_window.h"
-#include "support/window_test_support.h"
+#include "support/fresh_main_window_test.h"
 #include "widgets/look/designed_properties.h"
 
-class WholeResultTest : public QObject {
+class WholeResultTest : public FreshMainWindowTest {
     Q_OBJECT
 
-    TMainWindow* form_ = nullptr;
-
-    template <class T>
-    T* Find(const QString& name) {
-        return FindControl<T>(form_, name);
-    }
     static QAccessibleInterface* Accessible(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
-    void Fill(const QString& field, const QString& text) {
-        auto* edit = Find<QLineEdit>(field);
-        QTest::mouseClick(edit, Qt::LeftButton);
-        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(edit, Qt::Key_Delete);
-        TypeText(edit, text);
-    }
+    void Fill(const QString& field, const QString& text) { Type(Find<QLineEdit>(field), text); }
     // The tooltip as the user reads it, shown by a real help event over the
     // field; nothing where none shows.
     static QString ShownToolTip(QWidget* field) {
@@ -54,12 +42,6 @@ class WholeResultTest : public QObject {
     }
 
 private slots:
-    void init() { QVERIFY(ShowFreshMainWindow(form_)); }
-    void cleanup() {
-        delete form_;
-        form_ = nullptr;
-    }
-
     void wholeValueBesideTheField_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("option");
@@ -228,7 +210,7 @@ private slots:
 
     // Every other label still reads its text.
     void otherLabelsStillRead() {
-        for (QLabel* label : form_->findChildren<QLabel*>()) {
+        for (QLabel* label : Form()->findChildren<QLabel*>()) {
             if (label->property(designed::kSuperscriptOf).isValid() || label->text().isEmpty()) continue;
             QCOMPARE(Accessible(label)->text(QAccessible::Name), label->text());
             QCOMPARE(Accessible(label)->state().invisible, !label->isVisible());

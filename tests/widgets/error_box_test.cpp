@@ -13,7 +13,7 @@
 #include "widgets/windows/failure_guard.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 
 namespace {
 
@@ -21,14 +21,15 @@ const QString kTail = "' is not a valid floating point value.";
 
 // Raises a conversion failure for the text and hands the open box to `inside`.
 bool FailWith(const QString& field, const std::function<void(TErrorBox*)>& inside) {
-    ModalWatcher watcher([&](QWidget* dialog) {
+    const QByteArray text = field.toUtf8();
+    const Opener failure("a conversion failure", [&] {
+        Guarded([&] { calc::ParseNumber(std::string(text.constData(), text.size())); })();
+    });
+    return OpenModal(failure, [&](QWidget* dialog) {
         auto* box = qobject_cast<TErrorBox*>(dialog);
         if (box) inside(box);
         dialog->close();
     });
-    const QByteArray text = field.toUtf8();
-    Guarded([&] { calc::ParseNumber(std::string(text.constData(), text.size())); })();
-    return watcher.Seen();
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ private slots:
         QFETCH(QString, field);
         const QString expected = "'" + field + kTail;
         bool checked = false;
-        QVERIFY(FailWith(field, [&](TErrorBox* box) {
+        const bool opened = FailWith(field, [&](TErrorBox* box) {
             auto* message = box->findChild<TWrappedText*>("Message");
             QVERIFY(message);
             QCOMPARE(box->ShownText(), expected);
@@ -66,14 +67,15 @@ private slots:
             const QRect screen = box->screen()->availableGeometry();
             QVERIFY2(screen.contains(box->frameGeometry()), "the box leaves the screen");
             checked = true;
-        }));
+        });
+        if (!opened) return;
         QVERIFY(checked);
     }
 
     void hugeMessageShowsItsStartAndEnd() {
         const QString field(1000000, '1');
         bool checked = false;
-        QVERIFY(FailWith(field, [&](TErrorBox* box) {
+        const bool opened = FailWith(field, [&](TErrorBox* box) {
             QCOMPARE(box->Text(), "'" + field + kTail);
             const QString shown = box->ShownText();
             QVERIFY(shown.size() <= kLongestShownMessage + 1);
@@ -82,7 +84,8 @@ private slots:
             QCOMPARE(shown.count(QChar(0x2026)), 1);
             QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
             checked = true;
-        }));
+        });
+        if (!opened) return;
         QVERIFY(checked);
     }
 

@@ -13,7 +13,7 @@
 #include "widgets/windows/notice.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
-#include "support/window_test_support.h"
+#include "support/modal_windows.h"
 
 namespace {
 
@@ -66,7 +66,15 @@ private slots:
         QString afterShift, afterAlt, afterCtrlC;
         bool openAfterKeys = false, checked = false;
         qsizetype shownLength = -1;
-        ModalWatcher watcher([&](QWidget* dialog) {
+        const Opener showing(errorBox ? "the error box" : "the notice", [&] {
+            if (errorBox) {
+                const QByteArray bytes = message.toUtf8();
+                Guarded([&] { throw calc::Exception(std::string(bytes.constData(), bytes.size())); })();
+            } else {
+                ShowNotice(message);
+            }
+        });
+        const bool opened = OpenModal(showing, [&](QWidget* dialog) {
             // Keys reach a window's shortcuts once it is the active window,
             // as it is when a user presses them; shown is not yet enough.
             // qWaitForWindowActive() would not do: a transient window counts
@@ -84,13 +92,7 @@ private slots:
             checked = true;
             dialog->close();
         });
-        if (errorBox) {
-            const QByteArray bytes = message.toUtf8();
-            Guarded([&] { throw calc::Exception(std::string(bytes.constData(), bytes.size())); })();
-        } else {
-            ShowNotice(message);
-        }
-        QVERIFY(watcher.Seen());
+        if (!opened) return;
         QVERIFY(checked);
         QCOMPARE(afterShift, kUntouched);
         QCOMPARE(afterAlt, kUntouched);

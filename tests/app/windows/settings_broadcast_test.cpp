@@ -11,7 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "support/window_test_support.h"
+#include "support/fresh_main_window_test.h"
+#include "support/modal_windows.h"
 #include "widgets/windows/error_box.h"
 
 namespace {
@@ -28,29 +29,25 @@ void Broadcast(UINT message, const wchar_t* area) {
 
 }  // namespace
 
-class SettingsBroadcastTest : public QObject {
+class SettingsBroadcastTest : public FreshMainWindowTest {
     Q_OBJECT
-
-    TMainWindow* form_ = nullptr;
-
-    QLineEdit* Edit(int n) { return FindControl<QLineEdit>(form_, QString("Edit%1").arg(n)); }
 
     // I = U / R on the first tab; the result text, or the error box's text.
     QString Current(const QString& voltage, const QString& resistance) {
-        QTest::mouseClick(FindControl<QRadioButton>(form_, "RadioButton1"), Qt::LeftButton);
+        QTest::mouseClick(Radio(1), Qt::LeftButton);
         for (auto [field, text] : {std::pair{Edit(1), voltage}, std::pair{Edit(2), resistance}}) {
             field->selectAll();
             QTest::keyClick(field, Qt::Key_Delete);
             TypeText(field, text);
         }
         QString failure;
-        ModalWatcher watcher(
+        OpenModalIfAny(
+            ClickOn(Button(1)),
             [&](QWidget* dialog) {
                 if (auto* box = qobject_cast<TErrorBox*>(dialog)) failure = box->Text();
                 QTest::keyClick(dialog, Qt::Key_Escape);
             },
             2000);
-        QTest::mouseClick(FindControl<QPushButton>(form_, "Button1"), Qt::LeftButton);
         return failure.isEmpty() ? Edit(4)->text() : failure;
     }
 
@@ -59,11 +56,10 @@ private slots:
         SetUserSeparator(".");
         SetThreadLocale(LOCALE_USER_DEFAULT);
         calc::LoadDecimalSeparator();
-        QVERIFY(ShowFreshMainWindow(form_));
+        FreshMainWindowTest::init();
     }
     void cleanup() {
-        delete form_;
-        form_ = nullptr;
+        FreshMainWindowTest::cleanup();
         SetUserSeparator(".");
     }
 
