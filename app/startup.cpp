@@ -10,7 +10,6 @@
 #include "app/application.h"
 #include "app/regional_settings.h"
 #include "widgets/look/keyboard_focus_shown.h"
-#include "widgets/fields/typing_filter.h"
 
 void PrepareApplication(TApplication& application) {
     Q_INIT_RESOURCE(ventar);  // the resources live in a static library
@@ -28,8 +27,6 @@ void PrepareApplication(TApplication& application) {
         qtTexts->load("qtbase_ru", ":/translations")) {
         QApplication::installTranslator(qtTexts);
     }
-    // The keyboard: no letter typed by a key pressed with Alt, Ctrl or Meta,
-    // and the focus shown from the first key press on.
-    application.installEventFilter(new TTypingFilter(&application));
+    // The keyboard: the focus shown from the first key press on.
     application.installEventFilter(new TKeyboardFocusShown(&application));
 }

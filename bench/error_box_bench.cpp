@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
+#include "widgets/fields/text_field.h"
 #include "app/application.h"
 #include "app/startup.h"
 #include "calc/calc.h"
@@ -59,8 +59,8 @@ double SecondsUntilPainted(const std::function<void()>& open) {
 void BM_ClickToErrorBox(benchmark::State& state) {
     auto* form = MainWindow();
     form->findChild<QRadioButton*>("RadioButton1")->setChecked(true);
-    form->findChild<QLineEdit*>("Edit1")->setText(kHugeField);
-    form->findChild<QLineEdit*>("Edit2")->setText("1");
+    form->findChild<TTextField*>("Edit1")->setText(kHugeField);
+    form->findChild<TTextField*>("Edit2")->setText("1");
     auto* button = form->findChild<QPushButton*>("Button1");
     for (auto _ : state) {
         state.SetIterationTime(SecondsUntilPainted([&] { QTest::mouseClick(button, Qt::LeftButton); }));

@@ -9,8 +9,6 @@
 #include <QMenuBar>
 #include <QTabBar>
 
-#include "widgets/fields/undo_limit.h"
-#include "widgets/fields/long_text_painting.h"
 #include "widgets/look/form_layout.h"
 #include "widgets/windows/failure_guard.h"
 #include "widgets/controls/menu_bar_keys.h"
@@ -19,6 +17,7 @@
 #include "widgets/windows/monitor_placement.h"
 #include "widgets/controls/option_group.h"
 #include "widgets/fields/result_field.h"
+#include "widgets/fields/text_field.h"
 #include "forms/about_window.h"
 #include "forms/help_window.h"
 #include "forms/program_windows.h"
@@ -27,7 +26,7 @@
 
 namespace {
 
-std::string FieldText(const QLineEdit* field) { return field->text().toStdString(); }
+std::string FieldText(const TTextField* field) { return field->textRef().toStdString(); }
 
 }  // namespace
 
@@ -40,8 +39,6 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent), ui_(std::make_u
     ui_->MainMenu1->setNativeMenuBar(false);
     OpenMenuBarWithF10(ui_->MainMenu1);
     ApplyFormLook(this);
-    BoundUndoHistory(this);
-    DrawLongTextsAroundCaret(this);
     resize(designedClientSize_.width(), designedClientSize_.height() + ui_->MainMenu1->sizeHint().height());
     PlaceAtDesignedPosition(this);
     new TOpeningPlace(this);

@@ -10,7 +10,7 @@
 
 #include "calc/calc.h"
 
-class QLineEdit;
+class TTextField;
 class QRadioButton;
 namespace Ui {
 class TMainWindow;
@@ -24,8 +24,8 @@ public:
     struct TCalculatorTab {
         calc::TQuantity quantity;
         std::array<QRadioButton*, 3> options;
-        std::array<QLineEdit*, 3> rows;
-        QLineEdit* result;
+        std::array<TTextField*, 3> rows;
+        TTextField* result;
     };
 
     explicit TMainWindow(QWidget* parent = nullptr);

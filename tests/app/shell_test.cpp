@@ -5,12 +5,12 @@
 // notice dialog and the error box.
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "widgets/fields/text_field.h"
 #include "widgets/windows/error_box.h"
 #include "widgets/windows/failure_guard.h"
 #include "widgets/windows/notice.h"

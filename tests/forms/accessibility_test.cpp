@@ -5,13 +5,13 @@
 // as an assistive technology asks; and Qt's own texts in Russian.
 #include <QAccessible>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "widgets/fields/text_field.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/fresh_main_window_test.h"
@@ -68,7 +68,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, box);
         QFETCH(QStringList, labels);
-        auto* edit = Find<QLineEdit>(field);
+        auto* edit = Find<TTextField>(field);
         QCOMPARE(Spoken(edit, QAccessible::Name), name);
         QCOMPARE(Spoken(edit, QAccessible::Description), box);
         QVERIFY2(LabelsOf(edit) == labels, qPrintable(LabelsOf(edit).join(", ")));
@@ -80,8 +80,8 @@ private slots:
         QTabWidget* pages = Find<QTabWidget>("PageControl2");
         for (int page = 0; page < pages->count(); ++page) {
             QSet<QString> names;
-            const auto fields = pages->widget(page)->findChildren<QLineEdit*>();
-            for (QLineEdit* field : fields) names.insert(Spoken(field, QAccessible::Name));
+            const auto fields = pages->widget(page)->findChildren<TTextField*>();
+            for (TTextField* field : fields) names.insert(Spoken(field, QAccessible::Name));
             QCOMPARE(names.size(), fields.size());
         }
     }
@@ -122,7 +122,7 @@ private slots:
 
     // The standard menu of a field, opened by a real right-click.
     void fieldMenuIsRussian() {
-        auto* field = Find<QLineEdit>("Edit1");
+        auto* field = Find<TTextField>("Edit1");
         QStringList texts;
         QTimer poll;
         poll.setInterval(5);

@@ -5,9 +5,9 @@
 // memory through the fields' undo history.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <malloc.h>
 
+#include "widgets/fields/text_field.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 #include "support/window_test_support.h"
@@ -26,7 +26,7 @@ double HeapInUse() {
 class FieldMemoryTest : public QObject {
     Q_OBJECT
 
-    void PasteAndClear(QLineEdit* field) {
+    void PasteAndClear(TTextField* field) {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text().size(), 1000000);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -41,7 +41,7 @@ private slots:
     }
 
     void tenHugePastesCostNoMoreThanOne() {
-        auto* field = MainWindow()->findChild<QLineEdit*>("Edit1");
+        auto* field = MainWindow()->findChild<TTextField*>("Edit1");
         QTest::mouseClick(field, Qt::LeftButton);
         QGuiApplication::clipboard()->setText(QString(1000000, '7'));
         PasteAndClear(field);
@@ -54,7 +54,7 @@ private slots:
 
     // Ordinary typing keeps its undo.
     void typingCanStillBeUndone() {
-        auto* field = MainWindow()->findChild<QLineEdit*>("Edit2");
+        auto* field = MainWindow()->findChild<TTextField*>("Edit2");
         QTest::mouseClick(field, Qt::LeftButton);
         TypeText(field, "12,5");
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
@@ -62,10 +62,10 @@ private slots:
         QVERIFY(field->text() == QString("12,") || field->text().isEmpty());
     }
 
-    // A huge paste leaves no undo step behind, and what was typed before it
-    // is not lost by the dropping.
+    // A huge paste keeps the caret and what was typed before it, and can
+    // be taken back.
     void hugePasteKeepsCaretAndText() {
-        auto* field = MainWindow()->findChild<QLineEdit*>("Edit3");
+        auto* field = MainWindow()->findChild<TTextField*>("Edit3");
         QTest::mouseClick(field, Qt::LeftButton);
         TypeText(field, "ab");
         QGuiApplication::clipboard()->setText(QString(200000, '5'));
@@ -73,7 +73,9 @@ private slots:
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field->text(), QString(200000, '5') + "ab");
         QCOMPARE(field->cursorPosition(), 200000);
-        QVERIFY(!field->isUndoAvailable());
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString("ab"));
+        QCOMPARE(field->cursorPosition(), 0);
     }
 };
 

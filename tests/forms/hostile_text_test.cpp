@@ -3,17 +3,17 @@
 
 // Hostile pasted texts (combining marks, bidirectional controls, emoji, mixed
 // scripts, a million digits) stay exact in the field, are quoted whole by the
-// error box, can still be edited, and a long field is drawn and clicked as
-// the line edit itself would.
+// error box, can still be edited, and a long text is drawn and clicked as
+// the same field draws a short one.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "widgets/fields/text_field.h"
 #include "widgets/windows/error_box.h"
 #include "widgets/fields/visible_span.h"
 #include "forms/main_window.h"
@@ -62,11 +62,11 @@ void AddTexts() {
     QTest::newRow("mixed scripts") << MixedScripts();
 }
 
-QLineEdit* Field(const QString& name) { return FindControl<QLineEdit>(MainWindow(), name); }
+TTextField* Field(const QString& name) { return FindControl<TTextField>(MainWindow(), name); }
 
 // The text pasted into an emptied "Edit1" with the keyboard.
 void Paste(const QString& text) {
-    QLineEdit* field = Field("Edit1");
+    TTextField* field = Field("Edit1");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
@@ -76,7 +76,7 @@ void Paste(const QString& text) {
 }
 
 // Where the field's text starts and ends on the screen.
-QRect TextArea(QLineEdit* field) {
+QRect TextArea(TTextField* field) {
     QStyleOptionFrame option;
     option.initFrom(field);
     option.rect = field->rect();
@@ -117,7 +117,7 @@ private slots:
     void editingStillWorks() {
         QFETCH(QString, text);
         Paste(text);
-        QLineEdit* field = Field("Edit1");
+        TTextField* field = Field("Edit1");
         QTest::keyClick(field, Qt::Key_End);
         TypeText(field, "7");
         QCOMPARE(field->text(), text + "7");
@@ -141,7 +141,7 @@ private slots:
     void clicksLandWhereTheTextIsDrawn() {
         const QString text(100000, '1');
         Paste(text);
-        QLineEdit* field = Field("Edit1");
+        TTextField* field = Field("Edit1");
         const QRect area = TextArea(field);
         QTest::keyClick(field, Qt::Key_Home);
         field->repaint();
@@ -163,18 +163,18 @@ private slots:
     }
 
     // Without the focus (and so without a caret), a long text is drawn as
-    // the line edit draws the span around the caret when it is all it holds.
-    void longTextLooksAsTheLineEditDrawsIt_data() {
+    // the field draws the span around the caret when it is all it holds.
+    void longTextLooksAsItsSpanAlone_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("atEnd");
         QTest::newRow("digits from the end") << QString(5000, '7') + "1234567890" << true;
         QTest::newRow("digits from the start") << "1234567890" + QString(5000, '7') << false;
         QTest::newRow("Cyrillic from the end") << QString(3000, QChar(0x0416)) + "Вентар" << true;
     }
-    void longTextLooksAsTheLineEditDrawsIt() {
+    void longTextLooksAsItsSpanAlone() {
         QFETCH(QString, text);
         QFETCH(bool, atEnd);
-        QLineEdit* field = Field("Edit3");
+        TTextField* field = Field("Edit3");
         FindControl<QPushButton>(MainWindow(), "Button1")->setFocus();
         field->setText(text);
         field->setCursorPosition(atEnd ? int(text.size()) : 0);

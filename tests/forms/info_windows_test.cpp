@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
 
+#include "widgets/fields/text_field.h"
 #include "forms/main_window.h"
 #include "forms/about_window.h"
 #include "forms/contacts.h"
@@ -181,7 +181,7 @@ private slots:
     }
 
     void mainWindowTakesNoInputWhileOpenAndIsRestoredAfter() {
-        auto* field = MainWindow()->findChild<QLineEdit*>("Edit2");
+        auto* field = MainWindow()->findChild<TTextField*>("Edit2");
         auto* pages = MainWindow()->findChild<QTabWidget*>("PageControl2");
         pages->setCurrentIndex(0);
         field->setText("42");

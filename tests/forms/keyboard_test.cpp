@@ -9,7 +9,6 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "widgets/fields/text_field.h"
 #include "forms/help_window.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
@@ -359,7 +359,7 @@ private slots:
         if (stop == bar) {
             pixels = FocusFramePixels(bar);
             least = bar->tabRect(0).width() + bar->tabRect(0).height();
-        } else if (qobject_cast<QLineEdit*>(stop)) {
+        } else if (qobject_cast<TTextField*>(stop)) {
             pixels = FieldMarkPixels(stop, bar);
             least = 2 * (stop->width() + stop->height());
         } else {

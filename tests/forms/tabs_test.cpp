@@ -4,7 +4,6 @@
 // The four calculator tabs, driven with real mouse and key events.
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "widgets/fields/text_field.h"
 #include "widgets/look/designed_properties.h"
 #include "widgets/windows/error_box.h"
 #include "forms/main_window.h"

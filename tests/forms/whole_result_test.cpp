@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOption>
@@ -17,6 +16,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "widgets/fields/text_field.h"
 #include "forms/main_window.h"
 #include "support/fresh_main_window_test.h"
 #include "widgets/look/designed_properties.h"
@@ -27,7 +27,7 @@ class WholeResultTest : public FreshMainWindowTest {
     static QAccessibleInterface* Accessible(QObject* object) {
         return QAccessible::queryAccessibleInterface(object);
     }
-    void Fill(const QString& field, const QString& text) { Type(Find<QLineEdit>(field), text); }
+    void Fill(const QString& field, const QString& text) { Type(Find<TTextField>(field), text); }
     // The tooltip as the user reads it, shown by a real help event over the
     // field; nothing where none shows.
     static QString ShownToolTip(QWidget* field) {
@@ -92,7 +92,7 @@ private slots:
         Find<QTabWidget>("PageControl2")->setCurrentIndex(page);
         QTest::mouseClick(Find<QRadioButton>(option), Qt::LeftButton);
         for (int i = 0; i < fields.size(); ++i) Fill(fields[i], texts[i]);
-        auto* field = Find<QLineEdit>(result);
+        auto* field = Find<TTextField>(result);
         const QSize designed = field->size();
         // Text typed into the result field first leaves its caret at the end.
         Fill(result, "typed by the user");
@@ -139,7 +139,7 @@ private slots:
         Fill("Edit1", "12");
         Fill("Edit2", "7");
         QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
-        auto* field = Find<QLineEdit>("Edit4");
+        auto* field = Find<TTextField>("Edit4");
         QCOMPARE(ShownToolTip(field), QString("1.71428571428571"));
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClick(field, Qt::Key_End);
@@ -158,7 +158,7 @@ private slots:
         Fill("Edit1", "230");
         Fill("Edit2", "47");
         QTest::mouseClick(Find<QPushButton>("Button1"), Qt::LeftButton);
-        auto* field = Find<QLineEdit>("Edit4");
+        auto* field = Find<TTextField>("Edit4");
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClicks(field, "12");
         Fill("Edit2", "3");

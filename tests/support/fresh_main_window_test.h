@@ -6,12 +6,12 @@
 // with its controls found by their numbered names.
 #pragma once
 
-#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "widgets/fields/text_field.h"
 #include "forms/main_window.h"
 #include "support/window_test_support.h"
 
@@ -28,13 +28,13 @@ protected:
     T* Find(const QString& name) const {
         return FindControl<T>(form_, name);
     }
-    QLineEdit* Edit(int n) const { return Find<QLineEdit>(QString("Edit%1").arg(n)); }
+    TTextField* Edit(int n) const { return Find<TTextField>(QString("Edit%1").arg(n)); }
     QRadioButton* Radio(int n) const { return Find<QRadioButton>(QString("RadioButton%1").arg(n)); }
     QPushButton* Button(int n) const { return Find<QPushButton>(QString("Button%1").arg(n)); }
     QTabWidget* Pages() const { return Find<QTabWidget>("PageControl2"); }
 
     // Clicks the field and types the text over what it held.
-    static void Type(QLineEdit* field, const QString& text) {
+    static void Type(TTextField* field, const QString& text) {
         QTest::mouseClick(field, Qt::LeftButton);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Delete);

@@ -6,7 +6,6 @@
 // decisions behind it as tables.
 #include <QApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -18,6 +17,7 @@
 #include <cmath>
 #include <memory>
 
+#include "widgets/fields/text_field.h"
 #include "widgets/look/focus_frame.h"
 #include "widgets/look/form_style.h"
 #include "widgets/controls/link_label.h"
@@ -44,7 +44,7 @@ struct TForm {
     QWidget window;
     QTabWidget* tabs = new QTabWidget(&window);
     QRadioButton* option = nullptr;
-    QLineEdit* field = nullptr;
+    TTextField* field = nullptr;
     QPushButton* button = nullptr;
     TLinkLabel* link = new TLinkLabel(&window);
 
@@ -61,7 +61,7 @@ struct TForm {
         box->setGeometry(8, 5, 270, 150);
         option = new QRadioButton("I = U/R", box);
         option->setGeometry(8, 24, 65, 17);
-        field = new QLineEdit(box);
+        field = new TTextField(box);
         field->setGeometry(103, 37, 75, 21);
         button = new QPushButton("Расчитать", box);
         button->setGeometry(9, 111, 75, 25);

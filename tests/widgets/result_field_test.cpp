@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -15,6 +14,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "widgets/fields/text_field.h"
 #include "widgets/fields/result_field.h"
 
 namespace {
@@ -110,7 +110,7 @@ private slots:
     }
     void writtenValueTold() {
         QFETCH(QString, value);
-        QLineEdit field;
+        TTextField field;
         field.resize(30, 21);
         field.show();
         QVERIFY(QTest::qWaitForWindowExposed(&field));

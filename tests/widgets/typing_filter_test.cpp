@@ -4,9 +4,9 @@
 // Keys pressed with Alt, Ctrl or Meta type nothing into a field; AltGr
 // still types, and the fields' editing shortcuts still work.
 #include <QClipboard>
-#include <QLineEdit>
 
 #include "support/window_test_support.h"
+#include "widgets/fields/text_field.h"
 #include "widgets/fields/typing_filter.h"
 
 Q_DECLARE_METATYPE(TKeyText)
@@ -22,7 +22,7 @@ constexpr Qt::KeyboardModifier kAltGr = Qt::GroupSwitchModifier;
 constexpr Qt::KeyboardModifier kKeypad = Qt::KeypadModifier;
 
 // A key press with exactly these values, as the window system reports it.
-bool Press(QLineEdit* field, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
+bool Press(TTextField* field, int key, Qt::KeyboardModifiers modifiers, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
     QApplication::sendEvent(field, &press);
@@ -105,11 +105,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(TKeyText, expected);
         if (expected == TKeyText::None) QSKIP("the field's own business");
-        QLineEdit field;
+        TTextField field;
         field.setText("12");
         field.show();
         field.setFocus();
-        field.end(false);
+        field.setCursorPosition(2);
         Press(&field, key, modifiers, text);
         QCOMPARE(field.text(), expected == TKeyText::Typed ? "12" + text : QString("12"));
     }
@@ -127,7 +127,7 @@ private slots:
         auto text = [letters](char letter) {
             return letters ? QString(QChar(letter)) : QString(QChar(letter - 'a' + 1));
         };
-        QLineEdit field;
+        TTextField field;
         field.show();
         field.setFocus();
         TypeText(&field, "12.5");

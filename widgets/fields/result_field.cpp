@@ -6,44 +6,23 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
-#include <QLineEdit>
 #include <QString>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
+#include "widgets/fields/text_field.h"
+
 namespace {
-
-// Qt's line edit keeps this margin between its contents rectangle and the text.
-constexpr int kHorizontalMargin = 2;
-
-// QLineEdit::initStyleOption() is protected; a pointer to it taken through a
-// subclass is not, and calls it on any line edit.
-struct TLineEditStyleOption : QLineEdit {
-    using QLineEdit::initStyleOption;
-};
-
-// The width of the line that the field lays its text out in, found as its
-// paintEvent() finds it.
-int TextLineWidth(const QLineEdit* field) {
-    QStyleOptionFrame option;
-    (field->*(&TLineEditStyleOption::initStyleOption))(&option);
-    const QRect contents = field->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
-                               .marginsRemoved(field->textMargins());
-    return contents.width() - 2 * kHorizontalMargin;
-}
 
 // Tells the field's whole text beside it: the tooltip is made when Qt asks
 // for one, the accessible description with each change of the text (the
 // text is shared, not copied) or of what the field can show.
 class TWholeValueTeller : public QObject {
 public:
-    explicit TWholeValueTeller(QLineEdit* field) : QObject(field), field_(field) {
+    explicit TWholeValueTeller(TTextField* field) : QObject(field), field_(field) {
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, [this] { RetellDescription(); });
+        connect(field, &TTextField::textChanged, this, [this] { RetellDescription(); });
         RetellDescription();
     }
 
@@ -68,11 +47,11 @@ protected:
 private:
     QString Told() const {
         const QString text = field_->text();
-        return WholeValueTold(text, ShowsWhole(text, field_->font(), TextLineWidth(field_)));
+        return WholeValueTold(text, ShowsWhole(text, field_->font(), field_->textLineWidth()));
     }
     void RetellDescription() { field_->setAccessibleDescription(Told()); }
 
-    QLineEdit* field_;
+    TTextField* field_;
 };
 
 }  // namespace
@@ -103,7 +82,7 @@ QString ToolTipText(const QString& told) {
     return QStringLiteral("<p style=\"white-space:pre\">") + line.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
-void WriteResult(QLineEdit* field, const QString& value) {
+void WriteResult(TTextField* field, const QString& value) {
     const QObjectList& helpers = field->children();
     if (std::none_of(helpers.begin(), helpers.end(),
                      [](QObject* o) { return dynamic_cast<TWholeValueTeller*>(o) != nullptr; })) {

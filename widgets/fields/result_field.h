@@ -9,7 +9,7 @@
 #include <QtGlobal>
 
 class QFont;
-class QLineEdit;
+class TTextField;
 class QString;
 
 // A tooltip line is cut after this many UTF-16 units: more is wider than any
@@ -30,4 +30,4 @@ QString ToolTipText(const QString& told);
 // Writes `value` into `field`, showing its start. From then on the field's
 // tooltip and accessible description tell its whole text, whatever the user
 // types into it.
-void WriteResult(QLineEdit* field, const QString& value);
+void WriteResult(TTextField* field, const QString& value);

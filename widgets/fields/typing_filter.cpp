@@ -3,9 +3,7 @@
 
 #include "widgets/fields/typing_filter.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLineEdit>
+#include <QChar>
 
 namespace {
 
@@ -38,21 +36,4 @@ TKeyText ClassifyKeyText(int key, Qt::KeyboardModifiers modifiers, const QString
     // Zero-width joiners and the like, typed with Ctrl+Shift on some layouts.
     if (commands == Qt::ControlModifier && IsFormatting(text)) return TKeyText::Typed;
     return TKeyText::Withheld;
-}
-
-TTypingFilter::TTypingFilter(QObject* parent) : QObject(parent) {}
-
-// A withheld key still reaches the field, without its text: the field's
-// own shortcuts match the key and its modifiers (Qt's tests and some input
-// methods give Ctrl+A the text "a"), and no letter is typed.
-bool TTypingFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || qobject_cast<QLineEdit*>(watched) == nullptr) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (ClassifyKeyText(key->key(), key->modifiers(), key->text()) != TKeyText::Withheld) return false;
-    QKeyEvent bare(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                   key->nativeModifiers(), QString(), key->isAutoRepeat(), key->count(), key->device());
-    bare.setAccepted(false);
-    QCoreApplication::sendEvent(watched, &bare);
-    key->setAccepted(bare.isAccepted());
-    return true;
 }

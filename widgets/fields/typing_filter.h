@@ -7,7 +7,6 @@
 // user's). The editing shortcuts (Ctrl+C, Ctrl+V, Ctrl+Z...) stay the field's.
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -23,17 +22,3 @@ enum class TKeyText {
 // Qt::GroupSwitchModifier (X11) or as Ctrl+Alt (Windows, some remote
 // desktops), and those two, with or without Shift, type their text.
 TKeyText ClassifyKeyText(int key, Qt::KeyboardModifiers modifiers, const QString& text);
-
-// Applies the decision to every line edit of the application: installed on
-// the application object, it hands the field a key press that
-// ClassifyKeyText withholds without its text, so that the field's own
-// shortcuts still work and nothing is typed.
-class TTypingFilter : public QObject {
-    Q_OBJECT
-
-public:
-    explicit TTypingFilter(QObject* parent = nullptr);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};

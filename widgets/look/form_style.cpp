@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
@@ -18,6 +17,7 @@
 #include <QTabBar>
 #include <functional>
 
+#include "widgets/fields/text_field.h"
 #include "widgets/look/focus_frame.h"
 #include "widgets/look/form_layout.h"
 #include "widgets/look/readable_colour.h"
@@ -104,7 +104,7 @@ public:
             tabBarBaseOf_ = widget;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        // Both the line edit and the drawing of long texts paint the panel.
+        // The field paints its panel, then its text.
         if (element == PE_PanelLineEdit && (option->state & State_HasFocus) && widget != nullptr) {
             DrawFieldMark(option, painter, widget);
         }
@@ -297,7 +297,7 @@ void ApplyFormStyle(QWidget* form) {
     for (QCheckBox* box : form->findChildren<QCheckBox*>()) box->setStyle(style);
     for (QPushButton* button : form->findChildren<QPushButton*>()) button->setStyle(style);
     // The fields, for a focus mark of their own.
-    for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->setStyle(style);
+    for (TTextField* field : form->findChildren<TTextField*>()) field->setStyle(style);
     for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->focusPolicy() & Qt::TabFocus) label->setStyle(style);
     }

@@ -7,10 +7,10 @@
 // broadcasts sent to every top-level window.
 #include <windows.h>
 
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/fields/text_field.h"
 #include "support/fresh_main_window_test.h"
 #include "support/modal_windows.h"
 #include "widgets/windows/error_box.h"
