@@ -4,6 +4,7 @@
 #include "widgets/windows/failure.h"
 
 #include <QWidget>
+#include <exception>
 #include <string>
 
 #include "calc/calc.h"
@@ -19,24 +20,26 @@ std::string_view MessageOf(const std::exception& failure) {
     return failure.what();
 }
 
-}  // namespace
-
-QString FailureText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// Shows the failure's text in the error box and returns when it is closed.
+void ShowFailure(const std::exception& failure) {
+    TActivationKeeper keeper;
+    TErrorBox box(MessageCaption(), FailureText(MessageOf(failure)));
+    box.exec();
 }
 
+// Lets the mouse go, then shows the failure unless it is calc::EAbort.
 void HandleFailure(const std::exception& failure) {
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     if (dynamic_cast<const calc::EAbort*>(&failure)) return;
     ShowFailure(failure);
 }
 
-void ShowFailure(const std::exception& failure) {
-    TActivationKeeper keeper;
-    TErrorBox box(MessageCaption(), FailureText(MessageOf(failure)));
-    box.exec();
+}  // namespace
+
+QString FailureText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 void HandleCurrentException() {

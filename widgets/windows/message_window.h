@@ -26,11 +26,6 @@ public:
     // The whole message, as Ctrl+C copies it.
     QString Text() const { return text_; }
 
-    // Seven lines, each ended by CR LF: a divider of 27 hyphens, the caption,
-    // a divider, the text, a divider, the button's caption without "&"
-    // followed by three spaces, and a last divider.
-    QString ClipboardText() const;
-
 protected:
     TMessageWindow(const QString& objectName, const QString& caption, const QString& text, QWidget* parent);
 
@@ -43,6 +38,10 @@ protected:
     void SetOkButton(QPushButton* button);
 
 private:
+    // Seven lines, each ended by CR LF: a divider of 27 hyphens, the caption,
+    // a divider, the text, a divider, the button's caption without "&"
+    // followed by three spaces, and a last divider.
+    QString ClipboardText() const;
     void CopyToClipboard();
 
     QString text_;

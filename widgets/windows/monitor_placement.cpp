@@ -112,12 +112,17 @@ QPoint PlaceOnMonitorOf(const QRect& frame, const QRect& active) {
     return PlaceOnMonitorOf(Monitors(), frame, active);
 }
 
+namespace {
+
+// The monitor of the window that is active now, else the primary one.
 QScreen* ActiveMonitor() {
     if (QWidget* active = QApplication::activeWindow()) {
         if (QScreen* screen = active->screen()) return screen;
     }
     return QGuiApplication::primaryScreen();
 }
+
+}  // namespace
 
 TCentredOnActiveMonitor::TCentredOnActiveMonitor(QWidget* dialog) : QObject(dialog), dialog_(dialog) {
     const QScreen* monitor = ActiveMonitor();

@@ -54,9 +54,6 @@ QScreen* MonitorOf(const QRect& frame);
 // PlaceOnMonitorOf() over the monitors of the screen.
 QPoint PlaceOnMonitorOf(const QRect& frame, const QRect& active);
 
-// The monitor of the window that is active now, else the primary one.
-QScreen* ActiveMonitor();
-
 // Centres `dialog` now and again whenever its outer size changes: a window
 // manager adds its frame only after the window is shown. Moves by the user
 // keep the size and are left alone. Owned by the dialog.
