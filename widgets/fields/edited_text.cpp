@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
+#include "widgets/fields/text_boundaries.h"
 
-bool SplitsPair(QStringView text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
-}
+namespace {
 
 // A copy of part of the text with a buffer of its own: a QString sharing the
 // text's buffer would make the next edit copy the whole text.
@@ -39,7 +37,7 @@ void TEditedText::SetText(const QString& text) {
 
 qsizetype TEditedText::Clamped(qsizetype position) const {
     position = std::clamp<qsizetype>(position, 0, text_.size());
-    return SplitsPair(text_, position) ? position - 1 : position;
+    return SplitsSurrogatePair(text_, position) ? position - 1 : position;
 }
 
 void TEditedText::MoveCaret(qsizetype position, bool select) {
@@ -91,8 +89,8 @@ void TEditedText::Remove(qsizetype from, qsizetype to, TEditKind kind) {
     if (from > to) std::swap(from, to);
     from = std::clamp<qsizetype>(from, 0, text_.size());
     to = std::clamp<qsizetype>(to, 0, text_.size());
-    if (SplitsPair(text_, from)) --from;
-    if (SplitsPair(text_, to)) ++to;
+    if (SplitsSurrogatePair(text_, from)) --from;
+    if (SplitsSurrogatePair(text_, to)) ++to;
     if (from == to) return;
     const QStringView removed = QStringView(text_).sliced(from, to - from);
     TStep* open = OpenStep(kind);

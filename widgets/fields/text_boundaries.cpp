@@ -8,10 +8,6 @@
 
 namespace {
 
-bool SplitsPair(QStringView text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
-}
-
 // The characters that end a word for Qt's text layout when it moves by words.
 bool IsWordSeparator(QChar c) {
     static constexpr QStringView separators = u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\";
@@ -21,18 +17,18 @@ bool IsWordSeparator(QChar c) {
 bool IsWordCharacter(QChar c) { return !c.isSpace() && !IsWordSeparator(c); }
 
 qsizetype NextCharacterStop(QStringView text, qsizetype position) {
-    if (SplitsPair(text, position)) return position + 1;
+    if (SplitsSurrogatePair(text, position)) return position + 1;
     qsizetype end = std::min(text.size(), position + kBoundaryReach);
-    if (SplitsPair(text, end)) --end;
+    if (SplitsSurrogatePair(text, end)) --end;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(position, end - position));
     const qsizetype next = finder.toNextBoundary();
     return next > 0 ? position + next : end;
 }
 
 qsizetype PreviousCharacterStop(QStringView text, qsizetype position) {
-    if (SplitsPair(text, position)) return position - 1;
+    if (SplitsSurrogatePair(text, position)) return position - 1;
     qsizetype start = std::max<qsizetype>(0, position - kBoundaryReach);
-    if (SplitsPair(text, start)) ++start;
+    if (SplitsSurrogatePair(text, start)) ++start;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text.sliced(start, position - start));
     finder.toEnd();
     const qsizetype previous = finder.toPreviousBoundary();
@@ -62,6 +58,10 @@ qsizetype PreviousWordStop(QStringView text, qsizetype position) {
 
 }  // namespace
 
+bool SplitsSurrogatePair(QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
+}
+
 qsizetype NextCaretStop(QStringView text, qsizetype position, TCaretStep step) {
     position = std::clamp<qsizetype>(position, 0, text.size());
     if (position == text.size()) return position;
@@ -79,7 +79,7 @@ qsizetype PreviousCodePoint(QStringView text, qsizetype position) {
     position = std::clamp<qsizetype>(position, 0, text.size());
     if (position == 0) return 0;
     --position;
-    return SplitsPair(text, position) ? position - 1 : position;
+    return SplitsSurrogatePair(text, position) ? position - 1 : position;
 }
 
 TTextRange WordAt(QStringView text, qsizetype position) {

@@ -15,6 +15,10 @@ constexpr qsizetype kBoundaryReach = 256;
 
 enum class TCaretStep { Character, Word };
 
+// Whether a position of `text` stands between the two halves of a
+// surrogate pair, where no edit, caret or stretch of text may begin or end.
+bool SplitsSurrogatePair(QStringView text, qsizetype at);
+
 // The caret's next and previous stops from `position`. By character: the
 // next boundary of a grapheme cluster (a letter with its marks, a surrogate
 // pair, an emoji sequence), within kBoundaryReach. By word, as Qt's line edit

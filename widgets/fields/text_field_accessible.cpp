@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "widgets/fields/text_field.h"
+#include "widgets/fields/text_boundaries.h"
 
 namespace {
 
@@ -43,15 +44,10 @@ struct TStretch {
     qsizetype end = 0;
 };
 
-bool SplitsPair(QStringView text, qsizetype position) {
-    return position > 0 && position < text.size() && text[position - 1].isHighSurrogate() &&
-           text[position].isLowSurrogate();
-}
-
 TStretch StretchAround(QStringView text, qsizetype offset) {
     TStretch stretch{std::max<qsizetype>(0, offset - kSpokenReach), std::min(text.size(), offset + kSpokenReach)};
-    if (SplitsPair(text, stretch.start)) --stretch.start;
-    if (SplitsPair(text, stretch.end)) ++stretch.end;
+    if (SplitsSurrogatePair(text, stretch.start)) --stretch.start;
+    if (SplitsSurrogatePair(text, stretch.end)) ++stretch.end;
     return stretch;
 }
 
@@ -237,7 +233,7 @@ public:
     QRect characterRect(int offset) const override {
         const QString& text = Text();
         if (offset < 0 || offset >= text.size()) return {};
-        const int next = SplitsPair(text, offset + 1) ? offset + 2 : offset + 1;
+        const int next = SplitsSurrogatePair(text, offset + 1) ? offset + 2 : offset + 1;
         const QRect from = Field()->cursorRectAt(offset);
         const int x = from.center().x();
         const int toX = Field()->cursorRectAt(next).center().x();

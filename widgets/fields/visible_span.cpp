@@ -5,11 +5,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "widgets/fields/text_boundaries.h"
 
-bool SplitsPair(QStringView text, qsizetype at) {
-    return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
-}
+namespace {
 
 bool Keeps(QStringView text, qsizetype caret, qsizetype start) {
     if (start < 0 || start > text.size()) return false;
@@ -30,7 +28,7 @@ TSpan SpanAroundCaret(QStringView text, qsizetype caret, qsizetype previousStart
             std::clamp<qsizetype>(caret - kSpanLength / 2, 0, std::max<qsizetype>(0, text.size() - kSpanLength));
     }
     qsizetype end = std::min(text.size(), start + kSpanLength);
-    if (SplitsPair(text, start)) --start;
-    if (SplitsPair(text, end)) ++end;
+    if (SplitsSurrogatePair(text, start)) --start;
+    if (SplitsSurrogatePair(text, end)) ++end;
     return {start, end - start};
 }
