@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up of Вентар: arithmetic and separator first, then the application
-// object, then the three windows; the run loop; the windows go in reverse.
+// object, then the three windows, both made again at a scale that the
+// screen holds where need be; the run loop; the windows go in reverse.
 #include <QMessageBox>
 #include <cxxabi.h>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@
 #include "app/startup_messages.h"
 #include "app/window_system.h"
 #include "calc/calc.h"
+#include "forms/about_window.h"
+#include "forms/help_window.h"
 #include "forms/main_window.h"
 #include "forms/program_windows.h"
 
@@ -54,33 +58,65 @@ int main(int argc, char** argv) {
     DropUnusableScaleFactor();
 
     // No argument of the user's reaches Qt: only the program name and, where
-    // the window system asks for one, the platform.
+    // the window system asks for one, the platform. Qt takes its options out
+    // of what it is handed, so each application object gets them afresh.
     std::string platformOption = "-platform";
     std::string platform = ChosenWindowSystem();
-    std::vector<char*> qtArgv{argv[0]};
-    if (!platform.empty()) qtArgv.insert(qtArgv.end(), {platformOption.data(), platform.data()});
-    int qtArgc = static_cast<int>(qtArgv.size());
-    qtArgv.push_back(nullptr);
+    std::vector<char*> qtArgv;
+    int qtArgc = 0;
+    std::optional<TApplication> application;
+    const auto start = [&] {
+        qtArgv = {argv[0]};
+        if (!platform.empty()) qtArgv.insert(qtArgv.end(), {platformOption.data(), platform.data()});
+        qtArgc = static_cast<int>(qtArgv.size());
+        qtArgv.push_back(nullptr);
+        std::optional<TStartupMessages> startup(std::in_place);
+        application.emplace(qtArgc, qtArgv.data());
+        startup.reset();
+        PrepareApplication(*application);
+        try {
+            CreateProgramWindows();
+        } catch (const std::exception& failure) {
+            ReportStartupFailure(failure);
+            return false;
+        }
+        return true;
+    };
+    const auto stop = [&] {
+        DestroyProgramWindows();
+        application.reset();
+    };
+    if (!start()) return 1;
 
-    std::optional<TStartupMessages> startup(std::in_place);
-    TApplication application(qtArgc, qtArgv.data());
-    startup.reset();
-
-    PrepareApplication(application);
-    TSessionEnd sessionEnd;
-    try {
-        CreateProgramWindows();
-    } catch (const std::exception& failure) {
-        ReportStartupFailure(failure);
-        return 1;
+    // A scale that leaves the windows no room on the screen: the program
+    // starts again at the largest that does. Qt gives the screen's size in
+    // whole device-independent pixels, too coarse at such a scale, so it is
+    // measured again at scale 1 first.
+    const TScreenRoom room = ScreenRoom({MainWindow(), AboutWindow(), HelpWindow()});
+    if (HeldScaleFactor(room.factor, room.screen, room.window) < room.factor) {
+        TNextScale next;
+        stop();
+        next.Set(1, room.factor);
+        if (!start()) return 1;
+        const TScreenRoom unscaled = ScreenRoom({MainWindow(), AboutWindow(), HelpWindow()});
+        const double held = HeldScaleFactor(room.factor, unscaled.screen, unscaled.window);
+        if (held != unscaled.factor) {
+            stop();
+            next.Set(held, room.factor);
+            if (!start()) return 1;
+        }
+        next.Restore();
+        std::fprintf(stderr, "ventar: at a scale of %.4g the windows do not fit the screen; %.4g is used\n",
+                     room.factor, held);
     }
 
+    TSessionEnd sessionEnd;
     switch (LaunchShowRequest()) {
     case TLaunchShow::Maximized: MainWindow()->showMaximized(); break;
     case TLaunchShow::Minimized: MainWindow()->showMinimized(); break;
     case TLaunchShow::Designed: MainWindow()->show(); break;
     }
-    const int exitCode = application.exec();
+    const int exitCode = application->exec();
 
     DestroyProgramWindows();
     return exitCode;
