@@ -386,7 +386,9 @@ private slots:
         QStyle::State state;
         int marked = -1, least = 0;
         const auto inside = [&](QWidget* window) {
-            if (!QTest::qWaitForWindowActive(window)) return;
+            // Transient for the main window, an information window counts as
+            // active (QWindow::isActive) while the main window still is.
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 5000);
             QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
             focus = FocusName();
             auto* close = FindControl<QPushButton>(window, "Button1");
@@ -439,7 +441,7 @@ private slots:
         int framed = -1, unframed = -1;
         bool openAfterEscape = false;
         const bool opened = OpenModal(MenuItem(Form(), "N4"), [&](QWidget* window) {
-            if (!QTest::qWaitForWindowActive(window)) return;
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), window, 5000);
             // The window system may hand over the focus after the activation.
             QTRY_VERIFY_WITH_TIMEOUT(window->isAncestorOf(QApplication::focusWidget()), 5000);
             auto* link = FindControl<QLabel>(window, "Label4");
