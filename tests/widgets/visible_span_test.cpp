@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Вентар authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The span of a long field text that is drawn around the caret.
+// The span of a long field text that is drawn around the caret, and how
+// far the line that shows it is scrolled.
 #include <QtTest>
 
 #include "widgets/fields/visible_span.h"
@@ -56,6 +57,35 @@ private slots:
         const TSpan span = SpanAroundCaret(text, caret, previousStart);
         QCOMPARE(span.start, start);
         QCOMPARE(span.length, length);
+    }
+
+    // Up to kLongFieldText units a text is laid out whole, wherever the
+    // caret stands.
+    void shortTextsAreLaidOutWhole() {
+        const QString text(kLongFieldText, '1');
+        QCOMPARE(SpanToLayOut(text, 0, -1), (TSpan{0, kLongFieldText}));
+        QCOMPARE(SpanToLayOut(text + '2', 0, -1), SpanAroundCaret(text + '2', 0, -1));
+    }
+
+    // A line 100 pixels wide over a text of 300.
+    void scroll_data() {
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<int>("caretX");
+        QTest::addColumn<int>("textWidth");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a text that fits is not scrolled") << 40 << 90 << 100 << 0;
+        QTest::newRow("a caret in view keeps the scroll") << 50 << 120 << 300 << 50;
+        QTest::newRow("a caret past the right edge: just in view") << 50 << 200 << 300 << 101;
+        QTest::newRow("a caret before the left edge: at the edge") << 150 << 80 << 300 << 80;
+        QTest::newRow("the line never runs past the text's end") << 250 << 260 << 300 << 201;
+        QTest::newRow("the caret at the end") << 0 << 299 << 300 << 200;
+    }
+    void scroll() {
+        QFETCH(int, scroll);
+        QFETCH(int, caretX);
+        QFETCH(int, textWidth);
+        QFETCH(int, expected);
+        QCOMPARE(LineScroll(scroll, caretX, textWidth, 100), expected);
     }
 };
 

@@ -209,7 +209,7 @@ void TTextField::Layout() const {
     layoutDirty_ = false;
     const QString& text = edited_.Text();
     const qsizetype caret = edited_.Caret();
-    span_ = text.size() <= kLongFieldText ? TSpan{0, text.size()} : SpanAroundCaret(text, caret, span_.start);
+    span_ = SpanToLayOut(text, caret, span_.start);
     const QString shown = Shown(QStringView(text).mid(span_.start, span_.length));
     layout_ = std::make_unique<QTextLayout>(shown, font(), const_cast<TTextField*>(this));
     QTextOption option;
@@ -239,18 +239,7 @@ void TTextField::Layout() const {
                          contents.width() - 2 * kTextMargin, height);
     const int caretX = qRound(line.cursorToX(caretInSpan + (preedit_.isEmpty() ? 0 : preeditCursor_)));
     const int widthUsed = qRound(line.naturalTextWidth()) + 1;
-    // Scrolled as the line edit scrolls: only as far as keeps the caret in
-    // view, and never past the end of the text.
-    if (widthUsed <= lineRect.width()) {
-        scroll_ = 0;
-    } else if (caretX - scroll_ >= lineRect.width()) {
-        scroll_ = caretX - lineRect.width() + 1;
-    } else if (caretX - scroll_ < 0) {
-        scroll_ = caretX;
-    } else if (widthUsed - scroll_ < lineRect.width()) {
-        scroll_ = widthUsed - lineRect.width() + 1;
-    }
-    scroll_ = std::max(0, scroll_);
+    scroll_ = LineScroll(scroll_, caretX, widthUsed, lineRect.width());
     origin_ = lineRect.topLeft() - QPoint(scroll_, qRound(line.ascent()) - metrics.ascent());
     lineRect_ = lineRect;
 }

@@ -32,3 +32,20 @@ TSpan SpanAroundCaret(QStringView text, qsizetype caret, qsizetype previousStart
     if (SplitsSurrogatePair(text, end)) ++end;
     return {start, end - start};
 }
+
+TSpan SpanToLayOut(QStringView text, qsizetype caret, qsizetype previousStart) {
+    if (text.size() <= kLongFieldText) return {0, text.size()};
+    return SpanAroundCaret(text, caret, previousStart);
+}
+
+int LineScroll(int scroll, int caretX, int textWidth, int lineWidth) {
+    if (textWidth <= lineWidth) return 0;
+    if (caretX - scroll >= lineWidth) {
+        scroll = caretX - lineWidth + 1;
+    } else if (caretX - scroll < 0) {
+        scroll = caretX;
+    } else if (textWidth - scroll < lineWidth) {
+        scroll = textWidth - lineWidth + 1;
+    }
+    return std::max(0, scroll);
+}

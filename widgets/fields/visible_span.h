@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Which part of a long field text is laid out for drawing: a bounded span
-// around the caret, so that drawing costs the same whatever the text holds.
+// around the caret, so that drawing costs the same whatever the text holds;
+// and how far the line that shows it is scrolled.
 #pragma once
 
 #include <QStringView>
@@ -27,3 +28,15 @@ struct TSpan {
 // span is centred on the caret, within the text. A span never cuts a
 // surrogate pair in two.
 TSpan SpanAroundCaret(QStringView text, qsizetype caret, qsizetype previousStart);
+
+// The span to lay out: the whole text up to kLongFieldText units, else
+// SpanAroundCaret().
+TSpan SpanToLayOut(QStringView text, qsizetype caret, qsizetype previousStart);
+
+// How far a line `lineWidth` pixels wide is scrolled into a text
+// `textWidth` wide (the caret's pixel included) with the caret `caretX`
+// pixels from the text's start, as the line edit scrolls: not at all when
+// the text fits; otherwise `scroll` is kept while the caret stays in view,
+// and changed only as far as brings it back or keeps the line from running
+// past the text's end.
+int LineScroll(int scroll, int caretX, int textWidth, int lineWidth);
