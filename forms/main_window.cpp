@@ -26,7 +26,7 @@
 
 namespace {
 
-std::string FieldText(const TTextField* field) { return field->textRef().toStdString(); }
+std::string FieldText(const TTextField* field) { return field->text().toStdString(); }
 
 }  // namespace
 

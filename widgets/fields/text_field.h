@@ -34,9 +34,8 @@ public:
     explicit TTextField(QWidget* parent = nullptr);
     ~TTextField() override;
 
+    // Shared, not copied: Qt's strings copy only when written to.
     QString text() const { return edited_.Text(); }
-    // The text without copying it, for callers that only read.
-    const QString& textRef() const { return edited_.Text(); }
     void setText(const QString& text);
     void clear() { setText(QString()); }
 

@@ -277,7 +277,7 @@ public:
 
 private:
     TTextField* Field() const { return static_cast<TTextField*>(widget()); }
-    const QString& Text() const { return Field()->textRef(); }
+    QString Text() const { return Field()->text(); }
 
     QString Answer(int offset, QAccessible::TextBoundaryType boundary, TItemSide side, int* startOffset,
                    int* endOffset) const {
@@ -303,7 +303,7 @@ void InstallTextFieldAccessibility() {
 
 void TellTextChanged(TTextField* field, const QString& before) {
     if (!QAccessible::isActive()) return;
-    const QString& after = field->textRef();
+    const QString after = field->text();
     const TTextChange change = FindTextChange(before, after);
     const int position = int(change.position);
     if (change.removed == 0 && change.inserted == 0) return;
