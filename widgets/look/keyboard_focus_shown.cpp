@@ -26,6 +26,12 @@ bool TKeyboardFocusShown::eventFilter(QObject* watched, QEvent* event) {
         keyboardLast_ = true;
         ShowFocusIn(widget->window(), true);
         break;
+    case QEvent::FocusIn:
+        // From Qt 6.11 every focus change but Tab's and a shortcut's takes
+        // the mark off the window, also the one into a window that the keys
+        // opened; while the keyboard is in use, it goes back on.
+        if (keyboardLast_) ShowFocusIn(widget->window(), true);
+        break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: keyboardLast_ = false; break;
     case QEvent::Show:

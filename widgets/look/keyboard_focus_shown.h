@@ -12,8 +12,8 @@
 // tabs, no control showed it. Installed on the application object, this
 // marks the window of every key press, so that its focus shows at once.
 // A window that appears after a key press (About opened by F10 and Enter)
-// is marked as it appears; one opened by a click is not, and shows its
-// focus from its first key press, as Qt's styles do.
+// is marked as it appears and as the focus enters it; one opened by a click
+// is not, and shows its focus from its first key press, as Qt's styles do.
 class TKeyboardFocusShown : public QObject {
     Q_OBJECT
 
