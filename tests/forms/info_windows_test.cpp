@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include "widgets/windows/activation_keeper.h"
 #include "widgets/fields/text_field.h"
 #include "forms/main_window.h"
 #include "forms/about_window.h"
@@ -219,7 +220,7 @@ private slots:
 #endif
         QWidget* activeAfterClose = MainWindow();
         OpenModal(MenuItem(MainWindow(), "N3"), [&](QWidget* window) {
-            QApplication::setActiveWindow(nullptr);  // the program no longer has the activation
+            TellQtTheActiveWindow(nullptr);  // the program no longer has the activation
             qobject_cast<TInformationWindow*>(window)->CloseRequest();
             activeAfterClose = QApplication::activeWindow();
         });

@@ -9,6 +9,17 @@
 #include <QPointer>
 #include <QWidget>
 
+// Makes the window the one Qt counts as active, whatever the platform last
+// said. Qt 6.5 deprecated the call for QWidget::activateWindow(), which asks
+// the platform and so cannot reach Qt here, and gave it no public
+// replacement: it stays until Qt 7 removes it.
+inline void TellQtTheActiveWindow(QWidget* window) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
 class TActivationKeeper {
 public:
     TActivationKeeper()
@@ -19,7 +30,7 @@ public:
         window_->activateWindow();
         // The platform's own activation may never come when it still counts
         // the window as focused, so Qt is told directly as well.
-        QApplication::setActiveWindow(window_);
+        TellQtTheActiveWindow(window_);
         if (focus_ && focus_->isVisible()) focus_->setFocus(Qt::ActiveWindowFocusReason);
     }
 
