@@ -19,7 +19,9 @@ constexpr double kFrameRoom = 64;
 
 bool IsUsableScaleFactor(const QByteArray& value) {
     bool number = false;
-    const double factor = value.toDouble(&number);  // as Qt reads it
+    // As Qt reads it; Qt 6.4 takes "nan" and "inf" for numbers in lower case
+    // only, later versions in any case, so every case is read as Qt 6.8 would.
+    const double factor = value.toLower().toDouble(&number);
     return !number || (std::isfinite(factor) && factor > 0);
 }
 

@@ -25,10 +25,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FactorCase{"two", "2", true}, FactorCase{"small", "0.5", true},
                     FactorCase{"exponent", "2e0", true}, FactorCase{"unset_or_empty", "", true},
                     FactorCase{"no_number", "abc", true}, FactorCase{"a_comma", "1,5", true},
-                    FactorCase{"nan", "nan", false}, FactorCase{"capital_NaN_is_no_number_to_Qt", "NaN", true},
-                    FactorCase{"infinity", "inf", false}, FactorCase{"minus_infinity", "-inf", false},
-                    FactorCase{"zero", "0", false}, FactorCase{"negative", "-1", false},
-                    FactorCase{"negative_zero", "-0", false}),
+                    FactorCase{"nan", "nan", false}, FactorCase{"capital_NaN", "NaN", false},
+                    FactorCase{"infinity", "inf", false}, FactorCase{"capital_infinity", "INF", false},
+                    FactorCase{"minus_infinity", "-inf", false}, FactorCase{"zero", "0", false},
+                    FactorCase{"negative", "-1", false}, FactorCase{"negative_zero", "-0", false}),
     [](const testing::TestParamInfo<FactorCase>& info) { return std::string(info.param.name); });
 
 // The scale a screen holds: the window and 64 device pixels of frame each
