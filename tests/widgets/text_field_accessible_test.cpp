@@ -40,6 +40,17 @@ QString Answer(QAccessibleTextInterface* text, int offset, int boundary, int sid
         .arg(piece);
 }
 
+// The line edit's answer, with Qt's documented -1 to -1 where there is
+// nothing before or after: Qt 6.4's and 6.8's line edits put the end of
+// "nothing before" at the offset's item instead.
+QString LineEditAnswer(QAccessibleTextInterface* text, int offset, int boundary, int side) {
+    QString answer = Answer(text, offset, boundary, side);
+    if (side != 1 && answer.endsWith(QLatin1String("] ''"))) {
+        answer = answer.left(answer.indexOf(u'[')) + QLatin1String("[-1,-1] ''");
+    }
+    return answer;
+}
+
 // Where the line edit's own search (Qt's default) never ends: asked for the
 // word or sentence at an end of the text, it starts at the text's end from
 // an item's edge, or before the text's start from off one.
@@ -274,6 +285,9 @@ private slots:
     void answersAsTheLineEdit() {
         QFETCH(QString, text);
         SetTexts(text);
+        // From Qt 6.11 the line edit tells a line feed as a space: the
+        // field's own answers for such a text are rows of the next test.
+        if (TextOf(line_)->text(0, int(text.size())) != text) QSKIP("the line edit tells another text");
         field_->setCursorPosition(int(text.size()) / 2);
         line_->setCursorPosition(int(text.size()) / 2);
         const int length = int(text.size());
@@ -286,7 +300,7 @@ private slots:
                     // Its answer would never come: answersWhereTheLineEditHangsAndFarIn.
                     if (LineEditRunsForever(text, at, boundary, side)) continue;
                     ours << Answer(TextOf(field_), offset, boundary, side);
-                    lines << Answer(TextOf(line_), offset, boundary, side);
+                    lines << LineEditAnswer(TextOf(line_), offset, boundary, side);
                 }
             }
         }
@@ -300,8 +314,9 @@ private slots:
         }
     }
 
-    // Where Qt's line edit runs forever, and where the text is far longer
-    // than the stretch each answer is looked for in.
+    // Where Qt's line edit runs forever, where the text is far longer than
+    // the stretch each answer is looked for in, and where Qt's versions
+    // answer differently.
     void answersWhereTheLineEditHangsAndFarIn_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("offset");
@@ -330,6 +345,14 @@ private slots:
             << digits << 500000 << 1 << 1 << digits.mid(from, to - from) << from << to;
         QTest::newRow("the line is the whole text") << digits << 500000 << 4 << 1 << digits << 0 << 1000000;
         QTest::newRow("nothing after the whole text") << digits << 5 << 5 << 2 << "" << -1 << -1;
+        // A pasted line feed ends a sentence and a line; Qt's line edit
+        // from 6.11 on turns it into a space, so it is no model for these.
+        const QString fed = "a\nb. Cd";
+        QTest::newRow("the sentence after a line feed") << fed << 3 << 2 << 1 << "b. " << 2 << 5;
+        QTest::newRow("the sentence that a line feed ends") << fed << 3 << 2 << 0 << "a\n" << 0 << 2;
+        QTest::newRow("the line after a line feed") << fed << 3 << 4 << 1 << "b. Cd" << 2 << 7;
+        QTest::newRow("the line that a line feed ends") << fed << 3 << 4 << 0 << "a\n" << 0 << 2;
+        QTest::newRow("nothing before the first word") << "Да. Нет" << 1 << 1 << 0 << "" << -1 << -1;
     }
     void answersWhereTheLineEditHangsAndFarIn() {
         QFETCH(QString, text);

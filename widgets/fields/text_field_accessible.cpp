@@ -91,6 +91,7 @@ void FindInStretch(QTextBoundaryFinder& finder, qsizetype length, qsizetype offs
             if (AtItemEdge(finder)) break;
         }
         *start = finder.position();
+        if (*start < 0 || *end < 0 || *start == *end) *start = *end = -1;
         return;
     case TItemSide::At:
         do {
