@@ -407,9 +407,17 @@ private slots:
                 QCOMPARE(Menu()->activeAction(), about);
                 QTest::keyClick(Menu(), Qt::Key_Return);
             } else {
-                QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->actionGeometry(Menu()->menuAction()).center());
+                // As a hand does: onto the title, a click, onto the item, a
+                // click. A menu takes no click that came without the pointer
+                // moving there (from Qt 6.8 on).
+                const QPoint title = Bar()->actionGeometry(Menu()->menuAction()).center();
+                QTest::mouseMove(Bar(), title);
+                QTest::mouseClick(Bar(), Qt::LeftButton, {}, title);
                 QTRY_VERIFY(Menu()->isVisible());
-                QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(about).center());
+                const QPoint item = Menu()->actionGeometry(about).center();
+                QTest::mouseMove(Menu(), item);
+                QTRY_COMPARE(Menu()->activeAction(), about);
+                QTest::mouseClick(Menu(), Qt::LeftButton, {}, item);
             }
         });
         Edit(1)->setFocus(Qt::TabFocusReason);
