@@ -8,7 +8,7 @@ two values typed, "Расчитать" pressed and the result copied to the clip
 and read back; About and Help opened from the menu bar (F10, a tap of Alt),
 the mail link reached with Tab and followed with Enter (a fake xdg-open
 records the URL), and the program quit from the menu. Only key presses reach
-the program (xdotool, through the X server); nothing is clicked. Prints one
+the program (the XTEST extension, through the X server); nothing is clicked. Prints one
 line per check; on failure, the reason and the program's stderr.
 
 Usage: keyboard_session.py binary contact-address"""
@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from x_tools import Clipboard, xdotool
+from x_tools import Clipboard, Keyboard, xdotool
 
 TIMEOUT = 10  # seconds that any one awaited change may take
 
@@ -64,8 +64,10 @@ def wait_for(what, condition, timeout=TIMEOUT):
 
 def keys(*names):
     """Presses and releases each key in turn, as the user types them."""
-    if subprocess.run(["xdotool", "key", "--delay", "40", *names]).returncode != 0:
-        fail(f"xdotool could not press {' '.join(names)}")
+    try:
+        keyboard.press(*names)
+    except ValueError as error:
+        fail(str(error))
 
 
 def visible(name):
@@ -79,6 +81,7 @@ def focused():
 
 
 clipboard = Clipboard()
+keyboard = Keyboard()
 
 
 def copy_result(expected, tab):

@@ -1,13 +1,14 @@
 # SPDX-FileCopyrightText: The Вентар authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What the X session tests share: xdotool, and the X server's CLIPBOARD
-selection as a test reads it back."""
+"""What the X session tests share: xdotool, key presses as a keyboard makes
+them, and the X server's CLIPBOARD selection as a test reads it back."""
 import os
 import subprocess
 import time
 
-from Xlib import X, display
+from Xlib import X, XK, display
+from Xlib.ext import xtest
 
 
 def xdotool(*arguments):
@@ -15,6 +16,38 @@ def xdotool(*arguments):
     result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
                             env={**os.environ, "LC_ALL": "C.UTF-8"})
     return result.stdout.strip() if result.returncode == 0 else ""
+
+
+MODIFIERS = {"ctrl": "Control_L", "alt": "Alt_L", "shift": "Shift_L", "super": "Super_L"}
+
+
+class Keyboard:
+    """Presses keys through the XTEST extension, each with the modifiers its
+    name gives ("F10", "shift+Tab", "alt"), and no other: `xdotool key` adds
+    modifiers of its own where the keymap lists a keysym at several levels
+    (F10 came as Alt+F10 with Debian unstable's keyboard data, xkb-data 2.48)."""
+
+    def __init__(self):
+        self.d = display.Display()
+
+    def keycode(self, name):
+        keysym = XK.string_to_keysym(name)
+        unshifted = [code for code, level in self.d.keysym_to_keycodes(keysym) if level == 0]
+        if not keysym or not unshifted:
+            raise ValueError(f"no key types {name} without a modifier")
+        return unshifted[0]
+
+    def press(self, *names, delay=0.04):
+        for name in names:
+            *held, key = name.split("+")
+            codes = [self.keycode(MODIFIERS.get(part.lower(), part)) for part in held]
+            codes.append(self.keycode(MODIFIERS.get(key.lower(), key)))
+            for code in codes:
+                xtest.fake_input(self.d, X.KeyPress, code)
+            for code in reversed(codes):
+                xtest.fake_input(self.d, X.KeyRelease, code)
+            self.d.sync()
+            time.sleep(delay)
 
 
 class Clipboard:
