@@ -74,7 +74,8 @@ env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY="$socket" QT_LINUX_ACCESSIBILI
   "$binary" 2>"$work/stderr" &
 pid=$!
 loaded=$(platform_of)
-[ "$loaded" = "platforms/libqwayland-generic.so " ] || fail "with Wayland alone the program loaded: $loaded"
+# Qt's Wayland plugin: libqwayland-generic.so in Qt 6.4 and 6.8, libqwayland.so in 6.11.
+[[ $loaded =~ ^platforms/libqwayland(-generic)?\.so\ $ ]] || fail "with Wayland alone the program loaded: $loaded"
 echo "ok: with Wayland alone the program runs on Wayland"
 /usr/bin/python3 "$here/atspi_client.py" "$pid" "$caption" || fail "the program on Wayland through AT-SPI"
 stop
