@@ -152,8 +152,14 @@ class WindowManagerTest : public QObject {
         MainWindow()->showNormal();
         MainWindow()->raise();
         MainWindow()->activateWindow();
-        return QTest::qWaitFor([&] { return MainWindow()->isActiveWindow() && MainWindow()->pos() == place; },
-                               5000);
+        // Qt takes the place at once; the window manager frames the window
+        // there later, and its events until then may tell Qt the old place.
+        return QTest::qWaitFor(
+            [&] {
+                return MainWindow()->isActiveWindow() && SettledFrameOnX(MainWindow()).topLeft() == place &&
+                       MainWindow()->pos() == place;
+            },
+            5000);
     }
 
     // What opens `what` ("N3", "N4", "notice", "error") from the main window.
