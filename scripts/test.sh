@@ -12,8 +12,15 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
   -DVENTAR_WARNINGS_AS_ERRORS="${VENTAR_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
 cmake --build build -j"$(nproc)"
 
-# Window tests draw offscreen unless a display is asked for explicitly.
+# Window tests draw offscreen unless a display is asked for explicitly. The
+# X11 group runs whatever the first gave, and the script fails at the end
+# naming each group that failed.
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd build
-ctest --output-on-failure --label-exclude x11
-ctest --output-on-failure --label-regex x11
+failed=()
+ctest --output-on-failure --label-exclude x11 || failed+=("the offscreen tests")
+ctest --output-on-failure --label-regex x11 || failed+=("the X11 tests")
+if ((${#failed[@]})); then
+  printf 'FAIL: %s\n' "${failed[@]}" >&2
+  exit 1
+fi
