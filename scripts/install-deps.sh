@@ -6,7 +6,9 @@
 # those that are missing:
 #   runtime  building and running the program (scripts/run.sh)
 #   test     the test suite on top of that (scripts/test.sh)
-#   ci       CI's licence, metadata and packaging checks (.ci/lint, .ci/package)
+#   package  building the Debian package and checking it (.ci/package)
+#   roots    making roots of other Debian releases (scripts/debian-root.sh)
+#   ci       the rest of CI's checks: licences, layout, cross build, fuzzing
 #   screenshots  what scripts/screenshots.sh needs on top of test
 #   windows  cross-building for Windows, running it under Wine, packaging it
 # runtime and test start from debian/control's lists (Build-Depends, and the
@@ -15,14 +17,20 @@
 # is one, and otherwise prints the command for root to run and, with
 # --for COMMAND, names the user's own command to run again after it.
 # apt's output goes to a log file: one line says what is installed and
-# where the log is; after a failure the whole log follows.
-#   scripts/install-deps.sh [--for COMMAND] [purpose...]
+# where the log is; after a failure the whole log follows. --list prints
+# the purposes' package names instead, one a line, and installs nothing.
+#   scripts/install-deps.sh [--for COMMAND] [--list] [purpose...]
 set -euo pipefail
 
 again=$0
 if [[ ${1:-} == --for ]]; then
   again=$2
   shift 2
+fi
+list_only=false
+if [[ ${1:-} == --list ]]; then
+  list_only=true
+  shift
 fi
 
 control=$(dirname "$0")/../debian/control
@@ -153,20 +161,30 @@ screenshots=(
   imagemagick             # the screen grabs, trimmed to the window
 )
 
-ci=(
-  # the licence check and the package build read the tracked files from git
+package=(
+  # the upstream tarball is made from the tracked files in git
   git
-  reuse appstream desktop-file-utils man-db
+  build-essential debhelper dpkg-dev lintian
+  # the installed metadata, desktop entry and icons, validated together
+  appstream
+  # the installed package's own tests (debian/tests)
+  autopkgtest
+)
+
+roots=(debootstrap)
+
+ci=(
+  "${package[@]}"
+  "${roots[@]}"
+  reuse desktop-file-utils man-db
   # the code's layout (.clang-format)
   clang-format
-  build-essential debhelper dpkg-dev lintian
-  # the installed package's own tests (debian/tests), run by .ci/package
-  autopkgtest
   # the core cross-built for arm64 and run under qemu (.ci/core-cross adds
   # the arm64 MPFR through multiarch)
   g++-aarch64-linux-gnu qemu-user googletest
-  # the core's libFuzzer targets (.ci/fuzz)
-  clang libclang-rt-14-dev
+  # the core's libFuzzer targets (.ci/fuzz); the unversioned names follow
+  # each release's default LLVM
+  clang libclang-rt-dev
 )
 
 purposes=("$@")
@@ -177,12 +195,19 @@ for purpose in "${purposes[@]}"; do
   case $purpose in
     runtime) packages+=("${runtime[@]}") ;;
     test) packages+=("${test[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    roots) packages+=("${roots[@]}") ;;
     ci) packages+=("${ci[@]}") ;;
     screenshots) packages+=("${screenshots[@]}") ;;
     windows) packages+=("${windows[@]}") ;;
-    *) echo "usage: $0 [runtime] [test] [ci] [screenshots] [windows]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--for COMMAND] [--list] [runtime] [test] [package] [roots] [ci] [screenshots] [windows]" >&2; exit 2 ;;
   esac
 done
+
+if $list_only; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit 0
+fi
 
 missing=()
 declare -A seen

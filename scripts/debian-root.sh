@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Вентар authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a command on a copy of this tree inside a minimal Debian root of
+# another release, as a new user of that release would have it: made with
+# debootstrap (minbase, no locale) from this machine's own Debian archive,
+# with the packages that the named purposes of scripts/install-deps.sh
+# install. The root is kept in the cache, ~/.cache/ventar (or
+# $VENTAR_CACHE), under its release, architecture and a digest of its
+# package list, and made again when missing; a second caller waits for a
+# root being made. Each run works on a throw-away layer over it (overlayfs),
+# so that what a command installs or builds never reaches the cache.
+#
+#   scripts/debian-root.sh [--release NAME] [--purposes "P..."] [--user] [-- COMMAND...]
+#
+# --release: a Debian suite or code name (default trixie); --purposes:
+# those of install-deps.sh (default "runtime test package"); --user: the
+# command runs as a plain user without sudo instead of root. The tree is
+# copied to the user's home with its git data and uncommitted changes, and
+# COMMAND runs there (default: an interactive shell). The layer is removed
+# after a command that succeeded; after a failure it is kept, with the
+# copy, its builds and their logs, and its path is printed. Needs root; the
+# only package it installs here is debootstrap.
+#   scripts/debian-root.sh --mirror   prints the archive address it reads
+set -euo pipefail
+tree=$(cd "$(dirname "$0")/.." && pwd)
+
+# The machine's own Debian archive: its apt sources' first entry that is
+# not the security archive.
+archive() {
+  { grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '{print $2}'
+    grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}'
+  } | grep -v security | head -n 1
+}
+if [[ ${1:-} == --mirror ]]; then
+  archive
+  exit 0
+fi
+
+release=trixie purposes="runtime test package" user=false
+while (($#)); do
+  case $1 in
+    --release) release=$2; shift 2 ;;
+    --purposes) purposes=$2; shift 2 ;;
+    --user) user=true; shift ;;
+    --) shift; break ;;
+    *) echo "usage: $0 [--release NAME] [--purposes \"P...\"] [--user] [-- COMMAND...]" >&2; exit 2 ;;
+  esac
+done
+((EUID == 0)) || { echo "$0: debootstrap and chroot need root" >&2; exit 1; }
+mirror=$(archive)
+[[ -n $mirror ]] || { echo "$0: no Debian archive in this machine's apt sources" >&2; exit 1; }
+bash "$tree/scripts/install-deps.sh" roots
+
+# The recipe's version: raise it when the way a root is made changes.
+recipe=1
+# shellcheck disable=SC2086  # the purposes are words
+packages=$(bash "$tree/scripts/install-deps.sh" --list $purposes)
+arch=$(dpkg --print-architecture)
+key=$(printf '%s\n' "$recipe" "$release" "$arch" "$packages" | sha256sum | cut -c1-16)
+cache=${VENTAR_CACHE:-$HOME/.cache/ventar}/roots
+root=$cache/$release-$arch-$key
+mkdir -p "$cache"
+
+# Mount points of a root, in a mount namespace of the caller's own, so
+# that they vanish with it whatever way it ends.
+mount_system() {
+  local at=$1
+  mount -t proc proc "$at/proc"
+  mount --rbind /sys "$at/sys"
+  mount --rbind /dev "$at/dev"
+  mount -t tmpfs -o mode=1777 tmpfs "$at/dev/shm"
+  mount -t tmpfs -o mode=755 tmpfs "$at/run"
+}
+export -f mount_system
+
+make_root() {
+  local new=$root.new log=$cache/$release-$arch-$key.log
+  rm -rf "$new"
+  echo "Making the Debian $release root $root (log: $log)"
+  if ! debootstrap --variant=minbase "$release" "$new" "$mirror" >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "$0: debootstrap $release failed" >&2
+    return 1
+  fi
+  # An archive that is a copy of a day's state (a snapshot, a mirror no
+  # longer synced) keeps unstable's Release file past its week of validity;
+  # apt would then refuse it. Its signature is still checked.
+  local until
+  until=$(sed -n 's/^Valid-Until: //p' "$new"/var/lib/apt/lists/*_dists_"${release}"_InRelease 2>/dev/null | head -n 1)
+  if [[ -n $until ]] && (($(date -d "$until" +%s) < $(date +%s))); then
+    echo "The archive's $release Release file expired on $until: its date is not checked in the root"
+    echo 'Acquire::Check-Valid-Until "false";' >"$new/etc/apt/apt.conf.d/99archive-copy"
+  fi
+  # Packages install without starting their services, as in any chroot.
+  printf '#!/bin/sh\nexit 101\n' >"$new/usr/sbin/policy-rc.d"
+  chmod 755 "$new/usr/sbin/policy-rc.d"
+  mkdir -p "$new/tmp/deps/scripts" "$new/tmp/deps/debian"
+  cp "$tree/scripts/install-deps.sh" "$new/tmp/deps/scripts/"
+  cp "$tree/debian/control" "$new/tmp/deps/debian/"
+  # shellcheck disable=SC2016
+  if ! unshare --mount --propagation private bash -c '
+      mount_system "$1"
+      chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        bash -c "bash /tmp/deps/scripts/install-deps.sh $2 && apt-get clean"' \
+      - "$new" "$purposes" >>"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    echo "$0: installing the packages in the $release root failed" >&2
+    return 1
+  fi
+  rm -rf "$new/tmp/deps"
+  mv "$new" "$root"
+  # Roots of older package sets are left for the caller to remove.
+  echo "Made $root: $(du -sh "$root" | cut -f1)"
+}
+
+# One caller makes the root; another waits for it.
+exec {lock}>"$cache/$release-$arch.lock"
+flock "$lock"
+[[ -d $root ]] || make_root
+flock --shared "$lock"
+
+layer=$(mktemp -d "${TMPDIR:-/var/tmp}/ventar-$release.XXXXXX")
+mkdir "$layer/upper" "$layer/work" "$layer/merged"
+home=/root
+account=root
+if $user; then
+  account=ventar
+  home=/home/ventar
+fi
+
+# The tree as it stands: tracked files, new ones that git does not ignore,
+# and the git data, so that git status inside tells the same.
+copy_tree() {
+  (cd "$tree" && { git ls-files -z --cached --others --exclude-standard; printf '.git\0'; } |
+    tar --null -T - -cf -)
+}
+
+cmd=("$@")
+((${#cmd[@]})) || cmd=(bash -i)
+copy_tree >"$layer/tree.tar"
+# The project's own settings (VENTAR_*) pass in; the rest of the
+# environment is the root's own.
+settings=()
+while IFS= read -r setting; do
+  [[ $setting == VENTAR_CACHE=* ]] || settings+=("$setting")
+done < <(env | grep '^VENTAR_[A-Z_]*=' || true)
+echo "Running in the Debian $release root, in $home/ventar as $account: ${cmd[*]}"
+status=0
+# shellcheck disable=SC2016
+unshare --mount --propagation private bash -c '
+  set -e
+  root=$1 layer=$2 account=$3 home=$4 count=$5
+  shift 5
+  settings=("${@:1:count}")
+  shift "$count"
+  mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/merged"
+  at=$layer/merged
+  mount_system "$at"
+  if [ "$account" != root ]; then
+    chroot "$at" useradd --create-home --shell /bin/bash "$account"
+  fi
+  mkdir -p "$at$home/ventar"
+  tar -xf "$layer/tree.tar" -C "$at$home/ventar"
+  chroot "$at" chown -R "$account:" "$home/ventar"
+  exec chroot --userspec="$account:$account" "$at" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME="$home" USER="$account" LOGNAME="$account" TERM="${TERM:-dumb}" "${settings[@]}" \
+    bash -c "cd \"\$HOME/ventar\" && exec \"\$@\"" - "$@"
+' - "$root" "$layer" "$account" "$home" "${#settings[@]}" "${settings[@]}" "${cmd[@]}" || status=$?
+rm -f "$layer/tree.tar"
+if ((status == 0)); then
+  rm -rf "$layer"
+else
+  echo "The $release run failed (exit code $status); its files: $layer/upper$home/ventar" >&2
+fi
+exit "$status"
