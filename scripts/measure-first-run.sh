@@ -11,22 +11,21 @@
 # disk the system grew by, the size of build/, the wall and CPU time and the
 # lines the step printed; then the README's table. With --readme, the table
 # in README.md is replaced by the new one. Run by hand, as root:
-#   scripts/measure-first-run.sh [--readme] [WORKDIR]  (default: a new /var/tmp dir)
+#   scripts/measure-first-run.sh [--readme] [--release NAME] [WORKDIR]
+# (default: bookworm, the release of the README's table; a new /var/tmp dir)
 # Needs debootstrap; the archive is the one this machine installs from.
 # Takes 20 to 40 minutes.
 set -euo pipefail
 source_tree=$(cd "$(dirname "$0")/.." && pwd)
-update_readme=false
+update_readme=false release=bookworm
 if [[ ${1:-} == --readme ]]; then update_readme=true; shift; fi
+if [[ ${1:-} == --release ]]; then release=$2; shift 2; fi
 root=${1:-$(mktemp -d /var/tmp/ventar-first-run.XXXXXX)}
-command -v debootstrap >/dev/null || apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
+bash "$source_tree/scripts/install-deps.sh" roots
 
-# The machine's own Debian archive (its first deb entry).
-mirror=$( { grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '{print $2}';
-            grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}'; } |
-          grep -v security | head -n 1)
+mirror=$("$source_tree/scripts/debian-root.sh" --mirror)
 [[ -n $mirror ]] || { echo "no Debian archive in this machine's apt sources" >&2; exit 1; }
-debootstrap --variant=minbase bookworm "$root" "$mirror" >/dev/null
+debootstrap --variant=minbase "$release" "$root" "$mirror" >/dev/null
 for fs in proc sys dev; do mount --bind /$fs "$root/$fs"; done
 trap 'for fs in dev sys proc; do umount -l "$root/$fs" 2>/dev/null || true; done' EXIT
 
