@@ -59,7 +59,7 @@ recipe=1
 packages=$(bash "$tree/scripts/install-deps.sh" --list $purposes)
 arch=$(dpkg --print-architecture)
 key=$(printf '%s\n' "$recipe" "$release" "$arch" "$packages" | sha256sum | cut -c1-16)
-cache=${VENTAR_CACHE:-$HOME/.cache/ventar}/roots
+cache=${VENTAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ventar}/roots
 root=$cache/$release-$arch-$key
 mkdir -p "$cache"
 
