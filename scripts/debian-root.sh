@@ -29,9 +29,9 @@ tree=$(cd "$(dirname "$0")/.." && pwd)
 # The machine's own Debian archive: its apt sources' first entry that is
 # not the security archive.
 archive() {
-  { grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '{print $2}'
-    grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '{print $2}'
-  } | grep -v security | head -n 1
+  { grep -h '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true
+    grep -h '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null || true
+  } | awk '$0 !~ /security/ { print $2; exit }'
 }
 if [[ ${1:-} == --mirror ]]; then
   archive
