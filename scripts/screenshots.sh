@@ -105,9 +105,12 @@ click() {  # role, spoken name: a click where the control is drawn
   xdotool mousemove "$x" "$y" click 1
   sleep 0.2
 }
+press() {  # keys, each with exactly the modifiers its name gives
+  /usr/bin/python3 "$smoke/x_tools.py" press "$@"
+}
 fill() {  # spoken name of the field, text
   click text "$1"
-  xdotool key ctrl+a BackSpace
+  press ctrl+a BackSpace
   xdotool type --delay 5 -- "$2"
 }
 calculate() { click push_button "Расчитать"; }
@@ -115,7 +118,7 @@ calculate() { click push_button "Расчитать"; }
 # The notice: no formula chosen yet.
 calculate
 shot notice
-xdotool key Return
+press Return
 
 # Each tab with a computed result.
 click radio_button "I = U/R"; fill "Напряжение U, вольт" 230; fill "Сопротивление R, ом" 47
@@ -132,27 +135,27 @@ calculate; shot tab4-power
 
 # An error box with a word longer than a line.
 fill "Сила тока I, ампер" "$(printf '9%.0s' $(seq 81))x"; calculate; shot error-box
-xdotool key Return
+press Return
 
 # The menu, About and Help.
 click menu_item "Меню"; shot menu
-xdotool key Down Return; shot about
-xdotool key Return
-click menu_item "Меню"; xdotool key Down Down Return; shot help
-xdotool key Return
+press Down Return; shot about
+press Return
+click menu_item "Меню"; press Down Down Return; shot help
+press Return
 
 # The keyboard focus on each kind of control, and in About and Help opened
 # by keys, where it shows at once.
 # (Switching pages by keys leaves the focus on the page's first stop.)
-click page_tab "Сила тока"; xdotool key Right Left; shot focus-option
-xdotool key Tab; shot focus-field
-xdotool key Tab Tab Tab Tab; shot focus-button
-xdotool key Tab; shot focus-tab
-xdotool key F10 Down Return; shot focus-about
-xdotool key Return
-xdotool key F10 Down Down Return; shot focus-help
-xdotool key Tab; shot focus-link
-xdotool key Tab Return
+click page_tab "Сила тока"; press Right Left; shot focus-option
+press Tab; shot focus-field
+press Tab Tab Tab Tab; shot focus-button
+press Tab; shot focus-tab
+press F10 Down Return; shot focus-about
+press Return
+press F10 Down Down Return; shot focus-help
+press Tab; shot focus-link
+press Tab Return
 
 # Narrower than the four tabs: the strip scrolls.
 xdotool windowsize "$window" 200 240

@@ -74,3 +74,15 @@ class Clipboard:
                     return None if reply is None else bytes(reply.value).decode("utf-8", "replace")
             time.sleep(0.02)
         return None
+
+
+if __name__ == "__main__":
+    # x_tools.py press KEY...: for shell scripts, as Keyboard.press.
+    import sys
+
+    if len(sys.argv) < 3 or sys.argv[1] != "press":
+        sys.exit("usage: x_tools.py press KEY...")
+    try:
+        Keyboard().press(*sys.argv[2:])
+    except ValueError as error:
+        sys.exit(str(error))
