@@ -12,11 +12,12 @@
 # root being made. Each run works on a throw-away layer over it (overlayfs),
 # so that what a command installs or builds never reaches the cache.
 #
-#   scripts/debian-root.sh [--release NAME] [--purposes "P..."] [--user] [-- COMMAND...]
+#   scripts/debian-root.sh [--release NAME] [--purposes "P..."] [--prepare | --user] [-- COMMAND...]
 #
 # --release: a Debian suite or code name (default trixie); --purposes:
 # those of install-deps.sh (default "runtime test package"); --user: the
-# command runs as a plain user without sudo instead of root. The tree is
+# command runs as a plain user without sudo instead of root; --prepare
+# only makes the root if it is missing, and runs nothing. The tree is
 # copied to the user's home with its git data and uncommitted changes, and
 # COMMAND runs there (default: an interactive shell). The layer is removed
 # after a command that succeeded; after a failure it is kept, with the
@@ -38,14 +39,15 @@ if [[ ${1:-} == --mirror ]]; then
   exit 0
 fi
 
-release=trixie purposes="runtime test package" user=false
+release=trixie purposes="runtime test package" user=false prepare=false
 while (($#)); do
   case $1 in
+    --prepare) prepare=true; shift ;;
     --release) release=$2; shift 2 ;;
     --purposes) purposes=$2; shift 2 ;;
     --user) user=true; shift ;;
     --) shift; break ;;
-    *) echo "usage: $0 [--release NAME] [--purposes \"P...\"] [--user] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--release NAME] [--purposes \"P...\"] [--prepare | --user] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 ((EUID == 0)) || { echo "$0: debootstrap and chroot need root" >&2; exit 1; }
@@ -119,6 +121,7 @@ make_root() {
 exec {lock}>"$cache/$release-$arch.lock"
 flock "$lock"
 [[ -d $root ]] || make_root
+$prepare && exit 0
 flock --shared "$lock"
 
 layer=$(mktemp -d "${TMPDIR:-/var/tmp}/ventar-$release.XXXXXX")
