@@ -4,12 +4,12 @@
 
 # Everything that CI checks on Debian 13, on Debian unstable instead (Qt,
 # GCC and CMake as the next releases will have them): the README's test
-# command with warnings as errors, and the package built with its tests, as
-# Debian's build daemons build it, lintian and autopkgtest. Not part of CI:
+# command with warnings as errors, and the package built with its tests,
+# lintian and autopkgtest (.ci/debian-release). Not part of CI:
 # unstable's archive changes every day. The root is made with the
 # machine's own archive and kept in the cache, as .ci/run keeps Debian 13's.
 # Run as root:
 #   scripts/check-unstable.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VENTAR_PACKAGE_TESTS=1 exec bash .ci/debian-release sid
+exec bash .ci/debian-release sid
