@@ -8,8 +8,8 @@
 # with the packages that the named purposes of scripts/install-deps.sh
 # install. The root is kept in the cache, ~/.cache/ventar (or
 # $VENTAR_CACHE), under its release, architecture and a digest of its
-# package list, and made again when missing; a second caller waits for a
-# root being made. Each run works on a throw-away layer over it (overlayfs),
+# package list, and made again when missing, in place of the release's
+# roots of other package sets. Each run works on a throw-away layer over it (overlayfs),
 # so that what a command installs or builds never reaches the cache.
 #
 #   scripts/debian-root.sh [--release NAME] [--purposes "P..."] [--prepare | --user] [-- COMMAND...]
@@ -113,16 +113,26 @@ make_root() {
   fi
   rm -rf "$new/tmp/deps"
   mv "$new" "$root"
-  # Roots of older package sets are left for the caller to remove.
   echo "Made $root: $(du -sh "$root" | cut -f1)"
+  # Roots of the release's other package sets are no longer made: the lock
+  # held here means that none is in use.
+  local other
+  for other in "$cache/$release-$arch"-*; do
+    [[ $other == "$root" || $other == "$root".* ]] || rm -rf "$other"
+  done
 }
 
-# One caller makes the root; another waits for it.
+# Runs share the release's roots; one that has to make a root waits until
+# no other uses any of them, and the others wait for it.
 exec {lock}>"$cache/$release-$arch.lock"
-flock "$lock"
-[[ -d $root ]] || make_root
-$prepare && exit 0
 flock --shared "$lock"
+if [[ ! -d $root ]]; then
+  flock --unlock "$lock"
+  flock "$lock"
+  [[ -d $root ]] || make_root
+  flock --shared "$lock"
+fi
+$prepare && exit 0
 
 layer=$(mktemp -d "${TMPDIR:-/var/tmp}/ventar-$release.XXXXXX")
 mkdir "$layer/upper" "$layer/work" "$layer/merged"
