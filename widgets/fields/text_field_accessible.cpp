@@ -91,8 +91,7 @@ void FindInStretch(QTextBoundaryFinder& finder, qsizetype length, qsizetype offs
             if (AtItemEdge(finder)) break;
         }
         *start = finder.position();
-        if (*start < 0 || *end < 0 || *start == *end) *start = *end = -1;
-        return;
+        break;
     case TItemSide::At:
         do {
             if (AtItemEdge(finder)) break;
@@ -120,9 +119,10 @@ void FindInStretch(QTextBoundaryFinder& finder, qsizetype length, qsizetype offs
             if (AtItemEdge(finder) || next < 0 || next >= length) break;
         }
         *end = finder.position();
-        if (*start < 0 || *end < 0 || *start == *end) *start = *end = -1;
-        return;
+        break;
     }
+    // Nothing before or after: -1 to -1, as Qt documents it.
+    if (*start < 0 || *end < 0 || *start == *end) *start = *end = -1;
 }
 
 TTextItem BoundedItem(const QString& text, qsizetype offset, QTextBoundaryFinder::BoundaryType type,

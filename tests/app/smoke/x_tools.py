@@ -39,9 +39,7 @@ class Keyboard:
 
     def press(self, *names, delay=0.04):
         for name in names:
-            *held, key = name.split("+")
-            codes = [self.keycode(MODIFIERS.get(part.lower(), part)) for part in held]
-            codes.append(self.keycode(MODIFIERS.get(key.lower(), key)))
+            codes = [self.keycode(MODIFIERS.get(part.lower(), part)) for part in name.split("+")]
             for code in codes:
                 xtest.fake_input(self.d, X.KeyPress, code)
             for code in reversed(codes):
