@@ -12,17 +12,23 @@
 # roots of other package sets. Each run works on a throw-away layer over it (overlayfs),
 # so that what a command installs or builds never reaches the cache.
 #
-#   scripts/debian-root.sh [--release NAME] [--purposes "P..."] [--prepare | --user] [-- COMMAND...]
+#   scripts/debian-root.sh [--release NAME] [--purposes "P..."]
+#       [--prepare | --check | --user | --in-place [--cache DIR]] [-- COMMAND...]
 #
 # --release: a Debian suite or code name (default trixie); --purposes:
 # those of install-deps.sh (default "runtime test package"); --user: the
 # command runs as a plain user without sudo instead of root; --prepare
-# only makes the root if it is missing, and runs nothing. The tree is
-# copied to the user's home with its git data and uncommitted changes, and
+# only makes the root if it is missing, and runs nothing; --check only
+# says whether it is made (exit 0) and makes nothing. The tree is copied
+# to the user's home with its git data and uncommitted changes, and
 # COMMAND runs there (default: an interactive shell). The layer is removed
 # after a command that succeeded; after a failure it is kept, with the
-# copy, its builds and their logs, and its path is printed. Needs root; the
-# only package it installs here is debootstrap.
+# copy, its builds and their logs, and its path is printed.
+# --in-place: instead of a copy, the tree itself is bound in at its own
+# path and COMMAND runs there as the tree's owner, so that what it builds
+# stays in the tree (the Windows build); --cache DIR binds DIR in too, at
+# its own path, as the command's VENTAR_CACHE.
+# Needs root; the only package it installs here is debootstrap.
 #   scripts/debian-root.sh --mirror   prints the archive address it reads
 set -euo pipefail
 tree=$(cd "$(dirname "$0")/.." && pwd)
@@ -39,21 +45,23 @@ if [[ ${1:-} == --mirror ]]; then
   exit 0
 fi
 
-release=trixie purposes="runtime test package" user=false prepare=false
+release=trixie purposes="runtime test package" user=false prepare=false check=false
+in_place=false command_cache=
 while (($#)); do
   case $1 in
     --prepare) prepare=true; shift ;;
+    --check) check=true; shift ;;
     --release) release=$2; shift 2 ;;
     --purposes) purposes=$2; shift 2 ;;
     --user) user=true; shift ;;
+    --in-place) in_place=true; shift ;;
+    --cache) command_cache=$(realpath -m "$2"); shift 2 ;;
     --) shift; break ;;
-    *) echo "usage: $0 [--release NAME] [--purposes \"P...\"] [--prepare | --user] [-- COMMAND...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--release NAME] [--purposes \"P...\"]" \
+         "[--prepare | --check | --user | --in-place [--cache DIR]] [-- COMMAND...]" >&2; exit 2 ;;
   esac
 done
 ((EUID == 0)) || { echo "$0: debootstrap and chroot need root" >&2; exit 1; }
-mirror=$(archive)
-[[ -n $mirror ]] || { echo "$0: no Debian archive in this machine's apt sources" >&2; exit 1; }
-bash "$tree/scripts/install-deps.sh" roots
 
 # The recipe's version: raise it when the way a root is made changes.
 recipe=1
@@ -61,8 +69,21 @@ recipe=1
 packages=$(bash "$tree/scripts/install-deps.sh" --list $purposes)
 arch=$(dpkg --print-architecture)
 key=$(printf '%s\n' "$recipe" "$release" "$arch" "$packages" | sha256sum | cut -c1-16)
+# A release has a root for each set of purposes (the Windows build's has
+# Wine, the package checks' has lintian): a new package list replaces only
+# its own set's root.
+# shellcheck disable=SC2086
+set_name=$(printf '%s\n' $purposes | sort -u | paste -sd+)
 cache=${VENTAR_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ventar}/roots
-root=$cache/$release-$arch-$key
+kind=$release-$arch-$set_name
+root=$cache/$kind-$key
+if $check; then
+  [[ -d $root ]]
+  exit
+fi
+mirror=$(archive)
+[[ -n $mirror ]] || { echo "$0: no Debian archive in this machine's apt sources" >&2; exit 1; }
+bash "$tree/scripts/install-deps.sh" roots
 mkdir -p "$cache"
 
 # Mount points of a root, in a mount namespace of the caller's own, so
@@ -78,7 +99,7 @@ mount_system() {
 export -f mount_system
 
 make_root() {
-  local new=$root.new log=$cache/$release-$arch-$key.log
+  local new=$root.new log=$root.log
   rm -rf "$new"
   echo "Making the Debian $release root $root (log: $log)"
   if ! debootstrap --variant=minbase "$release" "$new" "$mirror" >"$log" 2>&1; then
@@ -114,17 +135,17 @@ make_root() {
   rm -rf "$new/tmp/deps"
   mv "$new" "$root"
   echo "Made $root: $(du -sh "$root" | cut -f1)"
-  # Roots of the release's other package sets are no longer made: the lock
+  # Roots of this set's older package lists are no longer made: the lock
   # held here means that none is in use.
   local other
-  for other in "$cache/$release-$arch"-*; do
+  for other in "$cache/$kind"-*; do
     [[ $other == "$root" || $other == "$root".* ]] || rm -rf "$other"
   done
 }
 
-# Runs share the release's roots; one that has to make a root waits until
-# no other uses any of them, and the others wait for it.
-exec {lock}>"$cache/$release-$arch.lock"
+# Runs share a set's roots; one that has to make a root waits until no
+# other uses any of them, and the others wait for it.
+exec {lock}>"$cache/$kind.lock"
 flock --shared "$lock"
 if [[ ! -d $root ]]; then
   flock --unlock "$lock"
@@ -136,11 +157,15 @@ $prepare && exit 0
 
 layer=$(mktemp -d "${TMPDIR:-/var/tmp}/ventar-$release.XXXXXX")
 mkdir "$layer/upper" "$layer/work" "$layer/merged"
-home=/root
-account=root
-if $user; then
-  account=ventar
-  home=/home/ventar
+home=/root account=root uid=0 gid=0 workdir=/root/ventar
+if $in_place; then
+  uid=$(stat -c %u "$tree") gid=$(stat -c %g "$tree") workdir=$tree
+elif $user; then
+  uid=1000 gid=1000
+fi
+if ((uid != 0)); then
+  account=ventar home=/home/ventar
+  $in_place || workdir=$home/ventar
 fi
 
 # The tree as it stands: tracked files, new ones that git does not ignore,
@@ -152,39 +177,58 @@ copy_tree() {
 
 cmd=("$@")
 ((${#cmd[@]})) || cmd=(bash -i)
-copy_tree >"$layer/tree.tar"
+$in_place || copy_tree >"$layer/tree.tar"
 # The project's own settings (VENTAR_*) pass in; the rest of the
-# environment is the root's own.
+# environment is the root's own. The cache is the root's only with --cache.
 settings=()
 while IFS= read -r setting; do
   [[ $setting == VENTAR_CACHE=* ]] || settings+=("$setting")
 done < <(env | grep '^VENTAR_[A-Z_]*=' || true)
-echo "Running in the Debian $release root, in $home/ventar as $account: ${cmd[*]}"
+if [[ -n $command_cache ]]; then
+  mkdir -p "$command_cache"
+  settings+=("VENTAR_CACHE=$command_cache")
+fi
+echo "Running in the Debian $release root, in $workdir as $account: ${cmd[*]}"
 status=0
+# In a process namespace of its own, so that nothing the command leaves
+# running (an X server, Wine's) outlives it, nor the run when it is ended.
 # shellcheck disable=SC2016
-unshare --mount --propagation private bash -c '
+unshare --mount --propagation private --pid --fork --kill-child bash -c '
   set -e
-  root=$1 layer=$2 account=$3 home=$4 count=$5
-  shift 5
+  root=$1 layer=$2 account=$3 uid=$4 gid=$5 home=$6 workdir=$7 tree=$8 cache=$9 count=${10}
+  shift 10
   settings=("${@:1:count}")
   shift "$count"
   mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/merged"
   at=$layer/merged
   mount_system "$at"
   if [ "$account" != root ]; then
-    chroot "$at" useradd --create-home --shell /bin/bash "$account"
+    chroot "$at" groupadd --gid "$gid" "$account"
+    chroot "$at" useradd --uid "$uid" --gid "$gid" --create-home --shell /bin/bash "$account"
   fi
-  mkdir -p "$at$home/ventar"
-  tar -xf "$layer/tree.tar" -C "$at$home/ventar"
-  chroot "$at" chown -R "$account:" "$home/ventar"
-  exec chroot --userspec="$account:$account" "$at" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  for bound in "$tree" "$cache"; do
+    [ -n "$bound" ] || continue
+    mkdir -p "$at$bound"
+    mount --bind "$bound" "$at$bound"
+  done
+  if [ -f "$layer/tree.tar" ]; then
+    mkdir -p "$at$workdir"
+    tar -xf "$layer/tree.tar" -C "$at$workdir"
+    chroot "$at" chown -R "$account:" "$workdir"
+  fi
+  exec chroot --userspec="$uid:$gid" "$at" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     HOME="$home" USER="$account" LOGNAME="$account" TERM="${TERM:-dumb}" "${settings[@]}" \
-    bash -c "cd \"\$HOME/ventar\" && exec \"\$@\"" - "$@"
-' - "$root" "$layer" "$account" "$home" "${#settings[@]}" "${settings[@]}" "${cmd[@]}" || status=$?
+    bash -c "cd \"\$0\" && exec \"\$@\"" "$workdir" "$@"
+' - "$root" "$layer" "$account" "$uid" "$gid" "$home" "$workdir" \
+  "$($in_place && echo "$tree")" "$command_cache" \
+  "${#settings[@]}" "${settings[@]}" "${cmd[@]}" || status=$?
 rm -f "$layer/tree.tar"
 if ((status == 0)); then
   rm -rf "$layer"
+elif $in_place; then
+  rm -rf "$layer"
+  echo "The $release run failed (exit code $status); its files are in $tree" >&2
 else
-  echo "The $release run failed (exit code $status); its files: $layer/upper$home/ventar" >&2
+  echo "The $release run failed (exit code $status); its files: $layer/upper$workdir" >&2
 fi
 exit "$status"
