@@ -2,11 +2,13 @@
 # SPDX-FileCopyrightText: The Вентар authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the static Qt that the Windows build links, from Debian's own source
-# of qt6-base (the version the Linux build uses), with Debian's mingw-w64 and
-# Debian's Qt host tools (moc, rcc, uic). The result is kept in a cache folder
-# outside the checkout, named by Qt's version and a digest of this script's
-# configuration, so that a second run only prints its path.
+# Builds the static Qt that the Windows build links, from Debian 13's own
+# source of qt6-base (Qt 6.8, a long-term release, with Debian's patches),
+# with Debian 13's mingw-w64 and Qt host tools (moc, rcc, uic); on another
+# release it runs in a Debian 13 root (scripts/windows-root.sh). The result
+# is kept in a cache folder outside the checkout, named by Qt's version and
+# a digest of this script's configuration and compiler, so that a second
+# run only prints its path.
 #
 #   scripts/build-qt-windows.sh           builds when missing, prints the prefix
 #   scripts/build-qt-windows.sh --cached  only says whether it is built (exit 0)
@@ -14,6 +16,11 @@
 # VENTAR_CACHE chooses the cache folder (default ~/.cache/ventar).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/windows-root.sh
+if ! in_windows_release; then
+  [[ ${1:-} != --cached ]] || windows_root_made || exit 1
+  run_in_windows_root scripts/build-qt-windows.sh "$@"
+fi
 
 bash scripts/install-deps.sh windows >&2
 
@@ -37,16 +44,15 @@ configure=(
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
   -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_testlib=ON
-  -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_vulkan=OFF -DFEATURE_pdf=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_movie=OFF
   -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
   -DFEATURE_textodfwriter=OFF
   # Debian's source leaves out the Wintab headers that tablet input needs.
   -DFEATURE_tabletevent=OFF
-  # Qt 6.4's windows platform does not compile with dynamic OpenGL but no
-  # OpenGL, nor link with the DirectWrite 3 font database but no Direct2D:
-  # GDI's font database, Qt 6.4's default there, it is.
-  -DFEATURE_dynamicgl=OFF -DFEATURE_directwrite3=OFF
+  # No OpenGL, so none loaded at run time either. DirectWrite (Qt 6.8's
+  # font database on Windows) and the Direct2D it builds on stay on.
+  -DFEATURE_dynamicgl=OFF
   # Third-party libraries from Qt's own tree, linked in.
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF
   -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF

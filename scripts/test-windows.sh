@@ -8,8 +8,10 @@
 # platform, the program itself and its installer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/windows-root.sh
+in_windows_release || run_in_windows_root scripts/test-windows.sh "$@"
 
 scripts/install-deps.sh --for ./scripts/test-windows.sh runtime test windows
-BUILD_TESTING=ON scripts/build-windows.sh >/dev/null
+scripts/build-windows.sh --tests >/dev/null
 cd build-win64
 ctest --output-on-failure
