@@ -178,7 +178,11 @@ private slots:
                      qPrintable(QString("caption drawn %1 px wide, %2 px with room to spare")
                                     .arg(right - left + 1)
                                     .arg(roomyRight - roomyLeft + 1)));
-            QVERIFY2(right < button->width() - 1, "the caption runs to the button's right edge");
+            QVERIFY2(right < button->width() - 1,
+                     qPrintable(QString("the caption runs to the button's right edge: ink from %1 to %2 of %3 px")
+                                    .arg(left)
+                                    .arg(right)
+                                    .arg(button->width())));
         }
 
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {

@@ -16,6 +16,8 @@
 #include <QStyleOptionButton>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "widgets/look/designed_properties.h"
 #include "widgets/look/form_style.h"
@@ -36,8 +38,15 @@ QRect CaptionRoom(const QAbstractButton* button) {
     return button->style()->subElementRect(element, &option, button);
 }
 
+// The caption's advance or its ink, whichever reaches further, measured to
+// the fraction and rounded up: DirectWrite (Qt's Windows font engine from
+// 6.8) places glyphs at fractional positions and smooths their edges, and
+// the last column may fall just past the rounded advance.
 int CaptionWidth(const QAbstractButton* button) {
-    return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    const QFontMetricsF metrics(button->font());
+    const QString caption = QString(button->text()).remove('&');
+    const qreal advance = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+    return int(std::ceil(std::max(advance, metrics.tightBoundingRect(caption).right() + 1)));
 }
 
 // The window font: "MS Sans Serif" at 11 pixels where installed, otherwise
