@@ -411,11 +411,11 @@ private slots:
                 // click. A menu takes no click that came without the pointer
                 // moving there (from Qt 6.8 on).
                 const QPoint title = Bar()->actionGeometry(Menu()->menuAction()).center();
-                QTest::mouseMove(Bar(), title);
+                PointerOnto(Bar(), title);
                 QTest::mouseClick(Bar(), Qt::LeftButton, {}, title);
                 QTRY_VERIFY(Menu()->isVisible());
                 const QPoint item = Menu()->actionGeometry(about).center();
-                QTest::mouseMove(Menu(), item);
+                PointerOnto(Menu(), item);
                 QTRY_COMPARE(Menu()->activeAction(), about);
                 QTest::mouseClick(Menu(), Qt::LeftButton, {}, item);
             }

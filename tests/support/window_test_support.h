@@ -48,6 +48,14 @@ inline void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// Moves the pointer onto a point of a widget as a mouse does, by the window
+// system's own move event. QTest's widget overload only sets the cursor's
+// position and leaves the move to the platform, which Wine 10 never sends.
+inline void PointerOnto(QWidget* widget, QPoint at) {
+    QWidget* window = widget->window();
+    QTest::mouseMove(window->windowHandle(), widget->mapTo(window, at));
+}
+
 // main() of a window test: the application object as the program makes it,
 // with the windows created, and the decimal separator pinned to ".".
 #define VENTAR_UI_TEST_MAIN(TestClass)                      \
