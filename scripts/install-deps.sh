@@ -154,6 +154,9 @@ windows=(
   # the Windows programs and tests run under Wine; the installer and the zip
   wine wine64 nsis zip unzip
   icoutils                # the program file's icon, from the rendered PNGs
+  # a release's signature (and CI's check of it, with a certificate of its own)
+  osslsigncode openssl
+  git                     # the packed files' time: the last commit's
   googletest              # GoogleTest's sources, built for the core's tests
 )
 
