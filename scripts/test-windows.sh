@@ -14,4 +14,19 @@ in_windows_release || run_in_windows_root scripts/test-windows.sh "$@"
 scripts/install-deps.sh --for ./scripts/test-windows.sh runtime test windows
 scripts/build-windows.sh --tests >/dev/null
 cd build-win64
-ctest --output-on-failure
+# Every test as Windows 10 in light mode; then those on the desktop (the
+# windows, the program, the regional settings) as Windows 11 and in dark
+# mode, the settings that change Qt's style and colours.
+failed=()
+export VENTAR_WINE_WINDOWS=10 VENTAR_WINE_COLOURS=light
+echo "== every test, as Windows 10, light"
+ctest --output-on-failure || failed+=("Windows 10, light")
+for look in "11 light" "10 dark" "11 dark"; do
+  read -r VENTAR_WINE_WINDOWS VENTAR_WINE_COLOURS <<<"$look"
+  echo "== the desktop tests, as Windows $VENTAR_WINE_WINDOWS, $VENTAR_WINE_COLOURS"
+  ctest --output-on-failure --label-regex desktop || failed+=("Windows $VENTAR_WINE_WINDOWS, $VENTAR_WINE_COLOURS")
+done
+if ((${#failed[@]})); then
+  printf 'FAIL: the Windows tests as %s\n' "${failed[@]}" >&2
+  exit 1
+fi

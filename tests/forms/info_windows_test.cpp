@@ -13,6 +13,7 @@
 
 #include "widgets/windows/activation_keeper.h"
 #include "widgets/fields/text_field.h"
+#include "widgets/look/readable_colour.h"
 #include "forms/main_window.h"
 #include "forms/about_window.h"
 #include "forms/contacts.h"
@@ -22,6 +23,17 @@
 #include "support/mail_catcher.h"
 #include "support/designed_forms.h"
 #include "support/modal_windows.h"
+
+namespace {
+
+// The designed colour of a label as its window shows it: as designed on a
+// light window, a lighter tone of it on a dark one.
+QColor ShownColour(const QWidget* label, const QWidget* designedForm) {
+    return ReadableColour(DesignedColour(designedForm, qPrintable(label->objectName())),
+                          label->parentWidget()->palette().color(QPalette::Window));
+}
+
+}  // namespace
 
 class InfoWindowsTest : public QObject {
     Q_OBJECT
@@ -129,11 +141,11 @@ private slots:
         auto* title = AboutWindow()->findChild<QLabel*>("Label1");
         QCOMPARE(title->font().pixelSize(), DesignedPixelSize(DesignedAboutForm(), "Label1"));
         QVERIFY(title->font().bold());
-        QCOMPARE(title->palette().color(QPalette::WindowText), DesignedColour(DesignedAboutForm(), "Label1"));
+        QCOMPARE(title->palette().color(QPalette::WindowText), ShownColour(title, DesignedAboutForm()));
         auto* link = HelpWindow()->findChild<QLabel*>("Label4");
         QVERIFY(link->font().bold());
         QVERIFY(link->font().underline());
-        QCOMPARE(link->palette().color(QPalette::WindowText), DesignedColour(DesignedHelpForm(), "Label4"));
+        QCOMPARE(link->palette().color(QPalette::WindowText), ShownColour(link, DesignedHelpForm()));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->focusPolicy(), Qt::TabFocus);  // a Tab stop, not taken by a click
     }
