@@ -20,19 +20,18 @@ in_windows_release() {
 }
 
 # Making a root, and entering one, need root: a plain user goes through
-# sudo, which would drop the project's settings (VENTAR_*) but for env.
+# sudo, told to keep the project's settings (VENTAR_*) by name alone.
 windows_root_command=()
 set_windows_root_command() {
-  local settings=()
-  mapfile -t settings < <(env | grep '^VENTAR_[A-Z_]*=' || true)
+  local names
+  names=$(compgen -e | grep '^VENTAR_[A-Z0-9_]*$' | paste -sd, || true)
   windows_root_command=()
   if ((EUID != 0)); then
     command -v sudo >/dev/null ||
       { echo "$0: the Windows build runs in a Debian $windows_release root, which needs root or sudo" >&2; exit 1; }
-    windows_root_command=(sudo)
+    windows_root_command=(sudo ${names:+"--preserve-env=$names"})
   fi
-  windows_root_command+=(env "${settings[@]}" scripts/debian-root.sh
-    --release "$windows_release" --purposes "$windows_purposes")
+  windows_root_command+=(scripts/debian-root.sh --release "$windows_release" --purposes "$windows_purposes")
 }
 
 # Whether the root is already made (nothing is made to answer).
