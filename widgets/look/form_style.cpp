@@ -255,15 +255,21 @@ private:
         }
         panelPainter.end();
         under.append(option->palette.color(QPalette::Base));
-        // The border too, where one colour can stand out from all: not from
-        // a bevel of dark and light lines (Windows).
-        QList<QColor> withBorder = under;
-        withBorder.append(ColoursAlong(panel, panel.rect(), DevicePixels(kFieldMarkWidth, 1)));
+        // The border's colours too, the commonest first, each where one
+        // colour can still stand out from it and all taken before: not from
+        // both lines of a bevel (Windows), nor from the light line under a
+        // dark field (Windows 11 in dark mode).
         const QColor highlight = option->palette.color(QPalette::Highlight);
-        const QColor best = ContrastingMarkColour(highlight, withBorder);
-        bool clear = true;
-        for (const QColor& colour : withBorder) clear = clear && ContrastRatio(best, colour) >= 3;
-        FillFocusFrame(painter, option->rect, kFieldMarkWidth, option->palette, clear ? withBorder : under);
+        QList<QColor> clearOf = under;
+        for (const QColor& border : ColoursAlong(panel, panel.rect(), DevicePixels(kFieldMarkWidth, 1))) {
+            QList<QColor> withBorder = clearOf;
+            withBorder.append(border);
+            const QColor best = ContrastingMarkColour(highlight, withBorder);
+            bool clear = true;
+            for (const QColor& colour : withBorder) clear = clear && ContrastRatio(best, colour) >= 3;
+            if (clear) clearOf = withBorder;
+        }
+        FillFocusFrame(painter, option->rect, kFieldMarkWidth, option->palette, clearOf);
     }
 
     // The last tab bar base drawn, and for which tab bar.
