@@ -180,13 +180,16 @@ cmd=("$@")
 $in_place || copy_tree >"$layer/tree.tar"
 # The project's own settings (VENTAR_*) pass in; the rest of the
 # environment is the root's own. The cache is the root's only with --cache.
-settings=()
-while IFS= read -r setting; do
-  [[ $setting == VENTAR_CACHE=* ]] || settings+=("$setting")
-done < <(env | grep '^VENTAR_[A-Z_]*=' || true)
+# They go by a file that only root reads, not on a command line that every
+# user sees for the whole run (a signing password may be among them).
+settings=$layer/settings
+(umask 077 && : >"$settings")
+while IFS= read -r name; do
+  [[ $name == VENTAR_CACHE ]] || printf '%s=%s\0' "$name" "${!name}" >>"$settings"
+done < <(compgen -e | grep '^VENTAR_[A-Z0-9_]*$' || true)
 if [[ -n $command_cache ]]; then
   mkdir -p "$command_cache"
-  settings+=("VENTAR_CACHE=$command_cache")
+  printf 'VENTAR_CACHE=%s\0' "$command_cache" >>"$settings"
 fi
 echo "Running in the Debian $release root, in $workdir as $account: ${cmd[*]}"
 status=0
@@ -195,10 +198,10 @@ status=0
 # shellcheck disable=SC2016
 unshare --mount --propagation private --pid --fork --kill-child bash -c '
   set -e
-  root=$1 layer=$2 account=$3 uid=$4 gid=$5 home=$6 workdir=$7 tree=$8 cache=$9 count=${10}
-  shift 10
-  settings=("${@:1:count}")
-  shift "$count"
+  root=$1 layer=$2 account=$3 uid=$4 gid=$5 home=$6 workdir=$7 tree=$8 cache=$9
+  shift 9
+  mapfile -d "" settings <"$layer/settings"
+  rm -f "$layer/settings"
   mount -t overlay overlay -o "lowerdir=$root,upperdir=$layer/upper,workdir=$layer/work" "$layer/merged"
   at=$layer/merged
   mount_system "$at"
@@ -220,9 +223,8 @@ unshare --mount --propagation private --pid --fork --kill-child bash -c '
     HOME="$home" USER="$account" LOGNAME="$account" TERM="${TERM:-dumb}" "${settings[@]}" \
     bash -c "cd \"\$0\" && exec \"\$@\"" "$workdir" "$@"
 ' - "$root" "$layer" "$account" "$uid" "$gid" "$home" "$workdir" \
-  "$($in_place && echo "$tree")" "$command_cache" \
-  "${#settings[@]}" "${settings[@]}" "${cmd[@]}" || status=$?
-rm -f "$layer/tree.tar"
+  "$($in_place && echo "$tree")" "$command_cache" "${cmd[@]}" || status=$?
+rm -f "$layer/tree.tar" "$settings"
 if ((status == 0)); then
   rm -rf "$layer"
 elif $in_place; then
