@@ -178,11 +178,16 @@ private slots:
         FindControl<QPushButton>(MainWindow(), "Button1")->setFocus();
         field->setText(text);
         field->setCursorPosition(atEnd ? int(text.size()) : 0);
-        const QImage drawnLong = field->grab().toImage();
+        // The text inside the style's frame: under Wine, windowsvista's frame
+        // corners now and then differ by a pixel between two paints of one
+        // field in one state.
+        const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field) + 1;
+        const QRect inside = field->rect().adjusted(frame, frame, -frame, -frame);
+        const QImage drawnLong = field->grab(inside).toImage();
         const QString shown = atEnd ? text.right(kSpanLength) : text.left(kSpanLength);
         field->setText(shown);
         field->setCursorPosition(atEnd ? int(shown.size()) : 0);
-        const QImage drawnShort = field->grab().toImage();
+        const QImage drawnShort = field->grab(inside).toImage();
         QCOMPARE(drawnLong, drawnShort);
     }
 };
