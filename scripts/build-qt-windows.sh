@@ -119,7 +119,7 @@ if ! find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | grep -q .; then
 fi
 source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -1)
 
-echo "Qt $qt_version for Windows: configuring and building (about 40 minutes on 2 cores)" >&2
+echo "Qt $qt_version for Windows: configuring and building (about 20 minutes on 2 cores)" >&2
 cmake -S "$source_dir" -B "$work/build" "${configure[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/x86_64-w64-mingw32.cmake" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
