@@ -21,10 +21,14 @@ failed=()
 export VENTAR_WINE_WINDOWS=10 VENTAR_WINE_COLOURS=light
 echo "== every test, as Windows 10, light"
 ctest --output-on-failure || failed+=("Windows 10, light")
+# A style set by name (Fusion, Windows) changes its colours with the dark
+# setting but nothing with the Windows version: as Windows 10 alone.
 for look in "11 light" "10 dark" "11 dark"; do
   read -r VENTAR_WINE_WINDOWS VENTAR_WINE_COLOURS <<<"$look"
+  only=(--label-regex desktop)
+  [[ $VENTAR_WINE_WINDOWS == 10 ]] || only+=(--label-exclude named-style)
   echo "== the desktop tests, as Windows $VENTAR_WINE_WINDOWS, $VENTAR_WINE_COLOURS"
-  ctest --output-on-failure --label-regex desktop || failed+=("Windows $VENTAR_WINE_WINDOWS, $VENTAR_WINE_COLOURS")
+  ctest --output-on-failure "${only[@]}" || failed+=("Windows $VENTAR_WINE_WINDOWS, $VENTAR_WINE_COLOURS")
 done
 if ((${#failed[@]})); then
   printf 'FAIL: the Windows tests as %s\n' "${failed[@]}" >&2
