@@ -27,6 +27,9 @@ fail() {
 }
 ok() { echo "ok: $*"; }
 wine() { "$wine_run" "$prefix" "$@"; }
+# Wine's path names, by wine-run too: with its settings, Wine keeps out of
+# the user's home.
+winepath() { wine winepath "$@" 2>/dev/null | tr -d '\r'; }
 # A wait of at most 20 s (Wine starts slowly) for a command to succeed.
 wait_for() {
   local what=$1
@@ -61,8 +64,8 @@ wine wineboot --init >/dev/null 2>&1 || true
 # also while the program runs.
 unset VENTAR_WINE_OWN_SERVER
 local_appdata=$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')
-programs=$(WINEPREFIX=$prefix winepath -u "$local_appdata\\Programs\\Ventar" 2>/dev/null)
-start_menu=$(WINEPREFIX=$prefix winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
+programs=$(winepath -u "$local_appdata\\Programs\\Ventar")
+start_menu=$(winepath -u "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.ventar.Ventar'
 # A value of the Apps entry: a string as it is, a number as 0x…. Read from
 # reg's export, in UTF-16; its console output loses what the console's
@@ -70,7 +73,7 @@ key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ru.ventar.Ventar'
 entry() {
   local file
   file=$(mktemp "$prefix/entry-XXXXXX.reg")
-  if wine reg export "$key" "$(WINEPREFIX=$prefix winepath -w "$file" 2>/dev/null)" /y >/dev/null 2>&1; then
+  if wine reg export "$key" "$(winepath -w "$file")" /y >/dev/null 2>&1; then
     iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r' |
       sed -n "s/^\"$1\"=//p" | sed 's/^dword:/0x/; s/^"\(.*\)"$/\1/; s/\\\(.\)/\1/g'
   fi
@@ -105,7 +108,7 @@ run_entry() {
   executable=${command#\"}
   executable=${executable%%\"*}
   arguments=${command#\""$executable"\" }
-  [[ -f $(WINEPREFIX=$prefix winepath -u "$executable" 2>/dev/null) ]] || fail "$1 names no program: $command"
+  [[ -f $(winepath -u "$executable") ]] || fail "$1 names no program: $command"
   # shellcheck disable=SC2086  # the entry's arguments are words
   wine "$executable" $arguments
 }
